@@ -1,0 +1,68 @@
+// The dice-fractal generator: its state, its routines and the run loop that drives a host.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "generator_state.h"
+#include "random.h"
+#include "run_host.h"
+
+namespace fraktale {
+
+inline constexpr std::uint64_t kWindowPassLimit = 1000000;
+
+// The routines keep the names the team uses and work on the inherited state, so each reads
+// like its formula. A routine that can overflow returns false when a store failed; the rest of
+// it has then not happened and the run loop's recovery block takes over.
+class Generator : public GeneratorState {
+public:
+    Generator(RunHost& host, Random random);
+
+    // The window's load work: reseed, fill the dice table, Init_State.
+    void Load();
+    void Init_State();
+
+    // Start: reads the fields (or reports the first unreadable one and changes nothing), sets
+    // the coordinate system and runs passes until Halt, the pass limit or a quit request.
+    void Run_Start(std::uint64_t passLimit = kWindowPassLimit);
+
+    bool Matrix_Step();
+    bool Formula_Step();
+    void Colour_Step();
+    void Ring_Colour();
+    void Fill_Sym_Tables();
+    void Rotate_Indices();
+    void Error_Reset();
+    void Roll_Dice();  // roll, dice sum, fixed dice and sign alternation
+
+    // Values shared by Init_State and the window's buttons.
+    void resetCoefficients();
+    void clearCoefficients();
+    void resetStartPoint();
+    void setCoordinateSystem(const Viewport& view);
+
+    // Ends every run at once, also nested ones; the program is going away.
+    void requestQuit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+    int runDepth() const { return m_runDepth; }
+
+    Viewport viewport() const { return m_viewport; }
+    Random& random() { return m_random; }
+    void setPassObserver(PassObserver* observer) { m_observer = observer; }
+
+private:
+    bool readFields();
+    void runPasses(std::uint64_t passLimit);
+
+    RunHost& m_host;
+    Random m_random;
+    Viewport m_viewport;
+    PassObserver* m_observer = nullptr;
+    bool m_quitRequested = false;
+    bool m_resetInPass = false;
+    int m_runDepth = 0;
+    std::int16_t m_symTablesFilledFor = 0;  // the tables hold the fill for this symmetry
+};
+
+}  // namespace fraktale

@@ -1,0 +1,43 @@
+// Uniform random numbers for the engine: SplitMix64, either following the clock or seeded.
+#pragma once
+
+#include <cstdint>
+
+namespace fraktale {
+
+// The window's generator starts from the clock and jumps to a fresh clock seed whenever the
+// program asks for it; a seeded generator (renderer, tests) ignores those requests, so a run
+// from a given seed is the same sequence on every machine. Both draw with SplitMix64 inline:
+// the run loop draws about six numbers per pass and cannot afford an indirect call for each.
+class Random {
+public:
+    static Random fromClock();
+    static Random seeded(std::uint64_t seed) { return Random(seed, false); }
+
+    // Uniform in [0, 1), 53 random bits.
+    double uniform() noexcept {
+        m_state += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1.0p-53;
+    }
+
+    // A whole number 0..n-1, always drawn as the integer part of n times uniform().
+    int below(int n) noexcept { return static_cast<int>(n * uniform()); }
+
+    void reseedFromClock();
+    bool followsClock() const noexcept { return m_followsClock; }
+    std::uint64_t state() const noexcept { return m_state; }
+
+private:
+    Random(std::uint64_t seed, bool followsClock) : m_state(seed), m_followsClock(followsClock) {}
+
+    std::uint64_t m_state;
+    bool m_followsClock;
+};
+
+std::uint64_t clockSeed();
+
+}  // namespace fraktale

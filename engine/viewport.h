@@ -1,0 +1,64 @@
+// Drawing-surface coordinates: the user coordinate system that the two scales define.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace fraktale {
+
+// Origin in the middle, x to the right, y downward; the visible area is width x height units.
+struct Viewport {
+    double left = -500000, top = -500000, width = 1000000, height = 1000000;
+
+    static Viewport forScales(double xScala, double yScala) {
+        return {-xScala / 2, -yScala / 2, xScala, yScala};
+    }
+};
+
+struct Pixel {
+    int x = 0, y = 0;
+};
+
+// Maps user coordinates to the pixels of a surface of a given size. Points outside the surface
+// (however far away, infinite or NaN) map to nothing; no conversion is ever out of range.
+class PixelMapping {
+public:
+    PixelMapping() = default;
+    PixelMapping(const Viewport& view, int pixelWidth, int pixelHeight)
+        : m_left(view.left),
+          m_top(view.top),
+          m_perUnitX(pixelWidth / view.width),
+          m_perUnitY(pixelHeight / view.height),
+          m_width(pixelWidth),
+          m_height(pixelHeight) {}
+
+    std::optional<Pixel> toPixel(double ux, double uy) const noexcept {
+        const double px = std::floor((ux - m_left) * m_perUnitX);
+        const double py = std::floor((uy - m_top) * m_perUnitY);
+        if (!(px >= 0 && px < m_width && py >= 0 && py < m_height)) {
+            return std::nullopt;
+        }
+        return Pixel{static_cast<int>(px), static_cast<int>(py)};
+    }
+
+    // The user coordinates of a position on the surface, in pixels (mouse display).
+    double userX(double pixelX) const noexcept { return m_left + pixelX / m_perUnitX; }
+    double userY(double pixelY) const noexcept { return m_top + pixelY / m_perUnitY; }
+
+private:
+    double m_left = 0, m_top = 0, m_perUnitX = 0, m_perUnitY = 0;
+    int m_width = 0, m_height = 0;
+};
+
+// A 32-bit RGB pixel buffer that the host owns and the run loop plots into.
+struct PixelCanvas {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::int64_t stride = 0;  // in pixels
+
+    void set(Pixel p, std::uint32_t argb) const noexcept { pixels[p.y * stride + p.x] = argb; }
+};
+
+}  // namespace fraktale
