@@ -1,0 +1,11 @@
+// Worked examples shown in the examples window frm_Beispiele.
+#pragma once
+
+#include <QString>
+
+namespace fraktale {
+
+// The whole examples text, lines joined by CR LF; the same on every call.
+const QString& examplesText();
+
+}  // namespace fraktale
