@@ -32,21 +32,22 @@ constexpr std::array<ColourMode, 9> kModes{{
 }};
 
 struct Tie {
-    int dieA, dieB, value;
+    int dieA, dieB;
     Rgb colour;
 };
 
-// The nine values that two dice share, in the order they are tested.
-constexpr std::array<Tie, 9> kTies{{
-    {1, 2, 1, {255, 0, 0}},
-    {1, 3, 2, {170, 85, 0}},
-    {2, 3, 3, {170, 0, 85}},
-    {2, 3, 4, {85, 170, 0}},
-    {1, 2, 5, {85, 85, 85}},
-    {1, 3, 6, {85, 0, 170}},
-    {1, 3, 7, {0, 255, 0}},
-    {2, 3, 8, {0, 170, 85}},
-    {1, 2, 9, {0, 0, 255}},
+// Indexed by the value that two dice share; each value 1..9 lies on exactly one pair of dice.
+constexpr std::array<Tie, 10> kTies{{
+    {0, 0, {}},
+    {1, 2, {255, 0, 0}},
+    {1, 3, {170, 85, 0}},
+    {2, 3, {170, 0, 85}},
+    {2, 3, {85, 170, 0}},
+    {1, 2, {85, 85, 85}},
+    {1, 3, {85, 0, 170}},
+    {1, 3, {0, 255, 0}},
+    {2, 3, {0, 170, 85}},
+    {1, 2, {0, 0, 255}},
 }};
 
 constexpr std::array<double, 10> kRingFractions{1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1};
@@ -110,12 +111,15 @@ void Generator::Colour_Step() {
         }
     }
 
-    for (const Tie& tie : kTies) {
-        if (w[tie.dieA] == tie.value && w[tie.dieB] == tie.value) {
+    // A tie needs two equal dice, and since two conditions always share a die, at most one of
+    // the nine can hold: look up the shared value's pair instead of testing all nine.
+    const int shared = (w1 == w2 || w1 == w3) ? w1 : (w2 == w3 ? w2 : 0);
+    if (shared >= 1 && shared <= 9) {
+        const Tie& tie = kTies[shared];
+        if (w[tie.dieA] == shared && w[tie.dieB] == shared) {
             col_R = tie.colour.r;
             col_G = tie.colour.g;
             col_B = tie.colour.b;
-            break;
         }
     }
 

@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1E-2", &kGerman, 0.01f},
         // ... and in a decimal-point locale.
         ReadCase{"0.6", &kEnglish, 0.6f}, ReadCase{"0,01", &kEnglish, 1.0f},
-        ReadCase{"1,000.25", &kEnglish, 1000.25f},
-        ReadCase{"1\u202F234,5", &kFrench, 1234.5f},
+        ReadCase{"1,000.25", &kEnglish, 1000.25f}, ReadCase{"1\u202F234,5", &kFrench, 1234.5f},
         // Rounded once, straight to single precision.
         ReadCase{"0.1", &kEnglish, 0.1f}, ReadCase{"16777217", &kEnglish, 16777216.0f},
         ReadCase{"3.4028234e38", &kEnglish, std::numeric_limits<float>::max()},

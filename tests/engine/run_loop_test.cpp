@@ -36,19 +36,16 @@ TEST_P(StartCorrections, WritesTheValueItUsesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, StartCorrections,
-    ::testing::Values(FieldCase{Field::txt_x_Start, "", "0,01"},
-                      FieldCase{Field::txt_y_Start, "  ", "0,02"},
-                      FieldCase{Field::txt_z_Start, "99999,01", "0,03"},
-                      FieldCase{Field::txt_x_Start, "-99999,5", "0,01"},
-                      FieldCase{Field::txt_x_Start, "99999", "99999"},
-                      FieldCase{Field::txt_2_2, "", "0"}, FieldCase{Field::txt_x_offset, "", "0"},
-                      FieldCase{Field::txt_x_scala, "", "100"},
-                      FieldCase{Field::txt_y_scala, "0", "0,1"},
-                      FieldCase{Field::txt_x_scala, "-5", "0,1"},
-                      FieldCase{Field::txt_sym, "0", "1"}, FieldCase{Field::txt_sym, "-3", "1"},
-                      FieldCase{Field::txt_sym, "12", "9"}, FieldCase{Field::txt_sym, "", "1"},
-                      FieldCase{Field::txt_sym, "2,5", "2"},
-                      FieldCase{Field::txt_sym, "3,5", "4"}));
+    ::testing::Values(
+        FieldCase{Field::txt_x_Start, "", "0,01"}, FieldCase{Field::txt_y_Start, "  ", "0,02"},
+        FieldCase{Field::txt_z_Start, "99999,01", "0,03"},
+        FieldCase{Field::txt_x_Start, "-99999,5", "0,01"},
+        FieldCase{Field::txt_x_Start, "99999", "99999"}, FieldCase{Field::txt_2_2, "", "0"},
+        FieldCase{Field::txt_x_offset, "", "0"}, FieldCase{Field::txt_x_scala, "", "100"},
+        FieldCase{Field::txt_y_scala, "0", "0,1"}, FieldCase{Field::txt_x_scala, "-5", "0,1"},
+        FieldCase{Field::txt_sym, "0", "1"}, FieldCase{Field::txt_sym, "-3", "1"},
+        FieldCase{Field::txt_sym, "12", "9"}, FieldCase{Field::txt_sym, "", "1"},
+        FieldCase{Field::txt_sym, "2,5", "2"}, FieldCase{Field::txt_sym, "3,5", "4"}));
 
 TEST_F(RunTest, StartReadsTheFieldsIntoTheState) {
     setFields({{Field::txt_x_Start, "1,5"},
@@ -100,7 +97,8 @@ TEST_P(BadInput, IsReportedAndChangesNothing) {
     ASSERT_EQ(host.errors().size(), 1u);
     EXPECT_EQ(host.errors().front(), c.message);
     for (const FieldInfo& info : kFields) {
-        EXPECT_EQ(text(info.field), before[static_cast<std::size_t>(info.field)]) << info.objectName;
+        EXPECT_EQ(text(info.field), before[static_cast<std::size_t>(info.field)])
+            << info.objectName;
     }
     EXPECT_TRUE(gen.halt);
     EXPECT_EQ(gen.x_scala, 42);
@@ -112,11 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, BadInput,
     ::testing::Values(
         BadCase{Field::txt_x_scala, "abc", "Ungültige Zahl im Feld x - Scala: „abc“"},
-        BadCase{Field::txt_1_1, "1e39", "Zahl außerhalb des zulässigen Bereichs im Feld f(x), Spalte 1: „1e39“"},
+        BadCase{Field::txt_1_1, "1e39",
+                "Zahl außerhalb des zulässigen Bereichs im Feld f(x), Spalte 1: „1e39“"},
         BadCase{Field::txt_3_0, "0x10", "Ungültige Zahl im Feld a, Spalte 3: „0x10“"},
         BadCase{Field::txt_y_offset, "1,2,3", "Ungültige Zahl im Feld y Offset: „1,2,3“"},
         BadCase{Field::txt_z_Start, "nan", "Ungültige Zahl im Feld Startwert z: „nan“"},
-        BadCase{Field::txt_sym, "40000", "Zahl außerhalb des zulässigen Bereichs im Feld Symmetrie: „40000“"},
+        BadCase{Field::txt_sym, "40000",
+                "Zahl außerhalb des zulässigen Bereichs im Feld Symmetrie: „40000“"},
         BadCase{Field::txt_sym, "drei", "Ungültige Zahl im Feld Symmetrie: „drei“"},
         BadCase{Field::txt_x_offset,
                 "1234567890123456789012345678901234567890123456789012345678901234567890x",
@@ -377,7 +377,8 @@ TEST(Reproducibility, EveryFormulaAndFormRunsToTheLimit) {
             Reproducible run(formula * 10 + form);
             run.run(20000, formula, form);
             EXPECT_EQ(run.host.fieldText(Field::txt_Iterat), "20000") << formula << "/" << form;
-            EXPECT_TRUE(std::isfinite(run.gen.x) && std::isfinite(run.gen.y) && std::isfinite(run.gen.z));
+            EXPECT_TRUE(std::isfinite(run.gen.x) && std::isfinite(run.gen.y) &&
+                        std::isfinite(run.gen.z));
             EXPECT_GT(run.host.paintedPixels(), 0u) << formula << "/" << form;
         }
     }

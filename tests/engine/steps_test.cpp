@@ -227,22 +227,16 @@ TEST_P(ColourStep, MixesByModeAndTies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ColourStep,
-    ::testing::Values(ColourCase{0, 9, 9, 8, false, {0, 0, 255}},
-                      ColourCase{0, 7, 5, 8, false, {126, 90, 144}},
-                      ColourCase{0, 7, 5, 8, true, {63, 45, 72}},
-                      ColourCase{8, 9, 9, 8, false, {0, 0, 255}},
-                      ColourCase{8, 7, 9, 8, false, {168, 168, 168}},
-                      ColourCase{2, 2, 5, 3, false, {135, 0, 0}},
-                      ColourCase{2, 2, 3, 3, false, {170, 0, 85}},
-                      ColourCase{1, 7, 5, 8, true, {0, 0, 126}},
-                      ColourCase{3, 7, 5, 8, false, {0, 216, 0}},
-                      ColourCase{4, 7, 5, 8, false, {144, 0, 144}},
-                      ColourCase{5, 7, 5, 8, true, {0, 117, 117}},
-                      ColourCase{6, 7, 5, 8, false, {180, 0, 180}},
-                      ColourCase{7, 7, 5, 8, true, {120, 120, 120}},
-                      ColourCase{10, 7, 5, 8, false, {126, 90, 144}},  // treated as mode 0
-                      ColourCase{0, 2, 4, 2, false, {170, 85, 0}},
-                      ColourCase{0, 6, 1, 6, false, {85, 0, 170}}));
+    ::testing::Values(
+        ColourCase{0, 9, 9, 8, false, {0, 0, 255}}, ColourCase{0, 7, 5, 8, false, {126, 90, 144}},
+        ColourCase{0, 7, 5, 8, true, {63, 45, 72}}, ColourCase{8, 9, 9, 8, false, {0, 0, 255}},
+        ColourCase{8, 7, 9, 8, false, {168, 168, 168}}, ColourCase{2, 2, 5, 3, false, {135, 0, 0}},
+        ColourCase{2, 2, 3, 3, false, {170, 0, 85}}, ColourCase{1, 7, 5, 8, true, {0, 0, 126}},
+        ColourCase{3, 7, 5, 8, false, {0, 216, 0}}, ColourCase{4, 7, 5, 8, false, {144, 0, 144}},
+        ColourCase{5, 7, 5, 8, true, {0, 117, 117}}, ColourCase{6, 7, 5, 8, false, {180, 0, 180}},
+        ColourCase{7, 7, 5, 8, true, {120, 120, 120}},
+        ColourCase{10, 7, 5, 8, false, {126, 90, 144}},  // treated as mode 0
+        ColourCase{0, 2, 4, 2, false, {170, 85, 0}}, ColourCase{0, 6, 1, 6, false, {85, 0, 170}}));
 
 TEST_F(StepTest, ModeTenIsStoredBackAsZero) {
     gen.Farb_Typ = 10;

@@ -1,0 +1,60 @@
+// Passes per second of the run loop, plotting into an in-memory picture.
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+
+#include "engine/generator.h"
+#include "engine/memory_host.h"
+
+namespace fraktale {
+namespace {
+
+constexpr std::uint64_t kPasses = 2000000;
+
+struct Mix {
+    std::int16_t matrix = 2;
+    std::int16_t formula = 7;
+    const char* symmetry = "9";
+    std::uint8_t ringColours = 0;
+    std::uint8_t fixedDice = 0;
+};
+
+void runMix(benchmark::State& state, Mix mix) {
+    MemoryHost host(600, 533);
+    Generator gen(host, Random::seeded(1));
+    gen.Load();
+    gen.Matrix_Nr = mix.matrix;
+    gen.Fktn = mix.formula;
+    gen.Farbe = mix.ringColours;
+    gen.Eigen = mix.fixedDice;
+    const std::initializer_list<std::pair<Field, const char*>> texts = {
+        {Field::txt_1_1, "5"},     {Field::txt_2_1, "0"},     {Field::txt_3_1, "0"},
+        {Field::txt_1_2, "0"},     {Field::txt_2_2, "5"},     {Field::txt_3_2, "0"},
+        {Field::txt_1_3, "0"},     {Field::txt_2_3, "0"},     {Field::txt_3_3, "0"},
+        {Field::txt_1_0, "1"},     {Field::txt_2_0, "0"},     {Field::txt_3_0, "0"},
+        {Field::txt_x_scala, "1"}, {Field::txt_y_scala, "1"}, {Field::txt_sym, mix.symmetry},
+    };
+    for (const auto& [field, text] : texts) {
+        host.setFieldText(field, text);
+    }
+    for (auto _ : state) {
+        gen.Run_Start(kPasses);
+        benchmark::DoNotOptimize(host.pixels().data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPasses));
+    state.counters["passes_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kPasses), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_dice_colours, Mix{})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_ring_colours, Mix{.ringColours = 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runMix, formula8_sym9, Mix{.formula = 8})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runMix, formula11_sym9, Mix{.formula = 11})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runMix, example1, Mix{.symmetry = "3", .fixedDice = 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fraktale
+
+BENCHMARK_MAIN();
