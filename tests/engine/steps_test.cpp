@@ -177,6 +177,23 @@ TEST_F(StepTest, FormulaSevenWithSymmetryOneUsesEntryZero) {
     }
 }
 
+TEST_F(StepTest, FormulaSevenDividesOnlyTheSecondProduct) {
+    setUvw(8, 12, 0);
+    gen.Fktn = 7;
+    gen.sym = 4;
+    for (int pass = 0; pass < 40; ++pass) {
+        Random probe = gen.random();
+        const int k = probe.below(4);
+        const bool flipped = probe.below(2) == 1;
+        ASSERT_TRUE(gen.Formula_Step());
+        // Quarter turns: (c, s) = (1, 0), (0, 1), (-1, 0), (0, -1), up to P's rounding.
+        const double c[] = {1, 0, -1, 0}, s[] = {0, 1, 0, -1};
+        EXPECT_NEAR(gen.x, c[k] * 8 - s[k] * 12 / 4.0, 1e-8);
+        EXPECT_NEAR(gen.y, (flipped ? -1 : 1) * (s[k] * 8 + c[k] * 12 / 4.0), 1e-8);
+        EXPECT_NEAR(gen.z, s[k] * 8 - c[k] * 12 / 4.0, 1e-8);
+    }
+}
+
 TEST_F(StepTest, FormulaEightFailsBeforeItsReflectionDraw) {
     gen.Fktn = 8;
     gen.Matrix_Nr = 2;
