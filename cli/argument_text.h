@@ -1,0 +1,17 @@
+// An argument list as one line of text, quoted as a POSIX shell reads it, and back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fraktale::cli {
+
+// Arguments that need it are put in single quotes, so the line can be pasted into a shell.
+std::string joinArguments(const std::vector<std::string>& args);
+
+// Reads what joinArguments writes: blanks separate, '...' quotes, a backslash escapes one
+// character. Nothing when a quote is left open or a double quote appears.
+std::optional<std::vector<std::string>> splitArguments(const std::string& line);
+
+}  // namespace fraktale::cli

@@ -1,0 +1,37 @@
+// The background colours by the names of the window's background menu.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/palette.h"
+
+namespace fraktale::cli {
+
+struct BackgroundColour {
+    std::string_view name;
+    Rgb colour;
+};
+
+inline constexpr std::array<BackgroundColour, 8> kBackgrounds{{
+    {.name = "rot", .colour = kPalette[12]},
+    {.name = "gruen", .colour = kPalette[10]},
+    {.name = "blau", .colour = kPalette[9]},
+    {.name = "schwarz", .colour = kPalette[0]},
+    {.name = "grau", .colour = {200, 200, 200}},  // the one colour outside the palette
+    {.name = "magenta", .colour = kPalette[13]},
+    {.name = "cyan", .colour = kPalette[11]},
+    {.name = "gelb", .colour = kPalette[14]},
+}};
+
+constexpr std::optional<Rgb> backgroundByName(std::string_view name) {
+    for (const auto& background : kBackgrounds) {
+        if (background.name == name) {
+            return background.colour;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace fraktale::cli

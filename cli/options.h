@@ -1,0 +1,52 @@
+// Command-line options: strict parsing, and the normalised list that a picture keeps.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/fields.h"
+#include "render_settings.h"
+
+namespace fraktale::cli {
+
+struct CommandLine {
+    RenderSettings settings;
+    bool trace = false;                 // --spur
+    std::optional<std::string> output;  // -o, --ausgabe
+    std::optional<std::string> from;    // --von: the picture whose settings come first
+    bool help = false;
+};
+
+// Either the command line or one German line that names the option and the value.
+struct ParsedCommandLine {
+    std::optional<CommandLine> commandLine;
+    std::string error;
+};
+
+// The argument list a picture keeps, or why it cannot be had.
+struct StoredArguments {
+    std::optional<std::vector<std::string>> arguments;
+    std::string error;
+};
+using PictureSettingsReader = std::function<StoredArguments(const std::string& path)>;
+
+// Options apply left to right, a later one overriding an earlier one. The settings of a --von
+// picture are taken first, wherever the option stands, so that every other option changes them.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
+                                   const PictureSettingsReader& readPicture);
+
+// The complete, normalised option list of the settings: every setting with its value in a fixed
+// order, the switches that are on and the seed when there is one. Parsing it gives the same
+// settings again.
+std::vector<std::string> settingsArguments(const RenderSettings& settings);
+
+// The option that fills a field, so that a complaint about a field text can name it.
+std::string_view optionForField(Field field);
+
+// Every spelling the parser knows.
+std::vector<std::string_view> optionNames();
+
+}  // namespace fraktale::cli

@@ -1,0 +1,41 @@
+// Picture text chunks: the program, the option list that makes the picture again, the passes.
+#include "picture_settings.h"
+
+#include "argument_text.h"
+
+namespace fraktale::cli {
+
+std::string softwareName() {
+    return std::string(kProgramName) + " " + FRAKTALE_VERSION;
+}
+
+std::vector<PictureText> pictureTexts(const RenderSettings& settings, std::uint64_t passes) {
+    return {
+        {.key = std::string(kSoftwareKey), .value = softwareName()},
+        {.key = std::string(kOptionsKey), .value = joinArguments(settingsArguments(settings))},
+        {.key = std::string(kPassesKey), .value = std::to_string(passes)},
+    };
+}
+
+StoredArguments readStoredArguments(const std::string& path) {
+    const PictureTexts read = readPictureTexts(path);
+    if (!read.texts) {
+        return {std::nullopt, read.error};
+    }
+    const auto& texts = *read.texts;
+    const auto software = texts.find(std::string(kSoftwareKey));
+    const auto options = texts.find(std::string(kOptionsKey));
+    if (software == texts.end() || !software->second.starts_with(kProgramName) ||
+        options == texts.end()) {
+        return {std::nullopt, "Das Bild „" + path + "“ enthält keine Einstellungen von " +
+                                  std::string(kProgramName)};
+    }
+    auto args = splitArguments(options->second);
+    if (!args) {
+        return {std::nullopt, "Die Einstellungen im Bild „" + path +
+                                  "“ sind nicht lesbar: ungültige Anführungszeichen"};
+    }
+    return {std::move(args), {}};
+}
+
+}  // namespace fraktale::cli
