@@ -1,0 +1,11 @@
+// The window program: opens the main window and runs until it is closed.
+#include <QApplication>
+
+#include "main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    fraktale::MainWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,61 @@
+// Drawing surface: keeps the picture in its own image and maps user coordinates to pixels.
+#include "drawing_surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace fraktale {
+
+DrawingSurface::DrawingSurface(QSize size, Rgb background, QWidget* parent)
+    : QWidget(parent), m_image(size, QImage::Format_RGB32), m_background(background) {
+    // Its size never changes, whatever asks it to: the picture maps onto exactly these pixels.
+    setFixedSize(size);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    clear();
+}
+
+PixelCanvas DrawingSurface::canvas() {
+    // bits() on the unshared image hands out its own buffer without copying it.
+    return {reinterpret_cast<std::uint32_t*>(m_image.bits()), m_image.width(), m_image.height(),
+            m_image.bytesPerLine() / 4};
+}
+
+PixelMapping DrawingSurface::mapping() const {
+    return PixelMapping(m_viewport, m_image.width(), m_image.height());
+}
+
+QPointF DrawingSurface::toUser(QPointF pixel) const {
+    const PixelMapping map = mapping();
+    return {map.userX(pixel.x()), map.userY(pixel.y())};
+}
+
+void DrawingSurface::plot(double x, double y, Rgb colour) {
+    if (const auto pixel = mapping().toPixel(x, y)) {
+        canvas().set(*pixel, colour.argb());
+        update(pixel->x, pixel->y, 1, 1);
+    }
+}
+
+void DrawingSurface::clear() {
+    m_image.fill(m_background.argb());
+    update();
+}
+
+void DrawingSurface::setBackground(Rgb colour) {
+    m_background = colour;
+    clear();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_image, event->rect());
+}
+
+void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace fraktale
