@@ -11,7 +11,11 @@ namespace {
 
 constexpr auto kInterval = std::chrono::milliseconds(250);
 
-std::string withDecimalComma(std::string text) {
+// One decimal, with the decimal comma of the German text around it.
+std::string germanNumber(const char* format, double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    std::string text = buffer;
     for (char& c : text) {
         if (c == '.') {
             c = ',';
@@ -29,10 +33,8 @@ bool isTerminal(std::FILE* stream) {
 std::string progressText(std::uint64_t passes, std::uint64_t passLimit, double seconds) {
     const double percent = passLimit == 0 ? 100.0 : 100.0 * double(passes) / double(passLimit);
     const double perSecond = seconds > 0 ? double(passes) / seconds : 0.0;
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%5.1f %%   %.1f Mio. Durchläufe/s", percent,
-                  perSecond / 1e6);
-    return withDecimalComma(buffer);
+    return germanNumber("%5.1f", percent) + " %   " + germanNumber("%.1f", perSecond / 1e6) +
+           " Mio. Durchläufe/s";
 }
 
 ProgressDisplay::ProgressDisplay(std::FILE* out, std::uint64_t passLimit)

@@ -1,0 +1,340 @@
+// Option parsing: tables of good and bad command lines, --von order and the normalised list.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/argument_text.h"
+#include "cli/examples.h"
+#include "cli/help_text.h"
+#include "cli/options.h"
+
+namespace fraktale::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+StoredArguments noPicture(const std::string& path) {
+    return {std::nullopt, "kein Bild: " + path};
+}
+
+ParsedCommandLine parse(const Args& args, const PictureSettingsReader& reader = noPicture) {
+    return parseCommandLine(args, reader);
+}
+
+void setTexts(RenderSettings& s, std::initializer_list<std::pair<Field, std::string>> texts) {
+    for (const auto& [field, text] : texts) {
+        s.text(field) = text;
+    }
+}
+
+struct GoodCase {
+    Args args;
+    std::function<void(RenderSettings&)> change;  // the settings differ from the defaults so
+};
+
+const std::vector<GoodCase> kGoodCases = {
+    {.args = {}, .change = [](RenderSettings&) {}},
+    {.args = {"--matrix", "3", "--formel", "11", "--farbmodus", "9"},
+     .change =
+         [](RenderSettings& s) {
+             s.Matrix_Nr = 3;
+             s.Fktn = 11;
+             s.Farb_Typ = 9;
+         }},
+    {.args = {"--matrix", "06", "--farbmodus", "0"},
+     .change = [](RenderSettings& s) { s.Matrix_Nr = 6; }},
+    {.args = {"--matrix", "2", "--matrix", "5"},
+     .change = [](RenderSettings& s) { s.Matrix_Nr = 5; }},
+    {.args = {"--eigen", "--eigen"}, .change = [](RenderSettings& s) { s.Eigen = true; }},
+    {.args = {"--farben", "--wechsel", "--zyklisch"},
+     .change =
+         [](RenderSettings& s) {
+             s.Farbe = true;
+             s.Wechsel = true;
+             s.Zykl = true;
+         }},
+    {.args = {"--start", ",,"},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(
+                 s, {{Field::txt_x_Start, ""}, {Field::txt_y_Start, ""}, {Field::txt_z_Start, ""}});
+         }},
+    {.args = {"--fx", "-1,2.5,", "--fy", "1,2,3", "--fz", "a,b,c", "--a", "-5,-6,-7"},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(s, {{Field::txt_1_1, "-1"},
+                          {Field::txt_2_1, "2.5"},
+                          {Field::txt_3_1, ""},
+                          {Field::txt_1_2, "1"},
+                          {Field::txt_2_2, "2"},
+                          {Field::txt_3_2, "3"},
+                          {Field::txt_1_3, "a"},
+                          {Field::txt_2_3, "b"},
+                          {Field::txt_3_3, "c"},
+                          {Field::txt_1_0, "-5"},
+                          {Field::txt_2_0, "-6"},
+                          {Field::txt_3_0, "-7"}});
+         }},
+    {.args = {"--scala", "2"},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(s, {{Field::txt_x_scala, "2"}, {Field::txt_y_scala, "2"}});
+         }},
+    {.args = {"--scala", "2,0.5"},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(s, {{Field::txt_x_scala, "2"}, {Field::txt_y_scala, "0.5"}});
+         }},
+    {.args = {"--scala", ""},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(s, {{Field::txt_x_scala, ""}, {Field::txt_y_scala, ""}});
+         }},
+    {.args = {"--offset", "1.5,-2", "--symmetrie", ""},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(
+                 s,
+                 {{Field::txt_x_offset, "1.5"}, {Field::txt_y_offset, "-2"}, {Field::txt_sym, ""}});
+         }},
+    // A single field takes its text whole; Start is the one to judge it.
+    {.args = {"--symmetrie", "2,5"},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(s, {{Field::txt_sym, "2,5"}});
+         }},
+    {.args = {"--hintergrund", "grau"}, .change = [](RenderSettings& s) { s.background = "grau"; }},
+    {.args = {"--iterationen", "0"}, .change = [](RenderSettings& s) { s.passLimit = 0; }},
+    {.args = {"--iterationen", "1000000000000"},
+     .change = [](RenderSettings& s) { s.passLimit = 1000000000000; }},
+    {.args = {"--groesse", "1x16384"},
+     .change =
+         [](RenderSettings& s) {
+             s.width = 1;
+             s.height = 16384;
+         }},
+    {.args = {"--seed", "18446744073709551615"},
+     .change = [](RenderSettings& s) { s.seed = 18446744073709551615ull; }},
+    {.args = {"--seed", "0"}, .change = [](RenderSettings& s) { s.seed = 0; }},
+    // An example sets its switches on or off; options after it override it, before it not.
+    {.args = {"--wechsel", "--zyklisch", "--beispiel", "1"},
+     .change = [](RenderSettings& s) { applyExample(s, example(1)); }},
+    {.args = {"--beispiel", "3", "--matrix", "5", "--fz", "0,0,1"},
+     .change =
+         [](RenderSettings& s) {
+             applyExample(s, example(3));
+             s.Matrix_Nr = 5;
+             setTexts(s, {{Field::txt_3_3, "1"}});
+         }},
+    {.args = {"--matrix", "5", "--beispiel", "3"},
+     .change = [](RenderSettings& s) { applyExample(s, example(3)); }},
+};
+
+TEST(Options, GoodCommandLines) {
+    for (const GoodCase& good : kGoodCases) {
+        const std::string shown = joinArguments(good.args);
+        const ParsedCommandLine parsed = parse(good.args);
+        ASSERT_TRUE(parsed.commandLine) << shown << ": " << parsed.error;
+        RenderSettings expected;
+        good.change(expected);
+        EXPECT_EQ(parsed.commandLine->settings, expected) << shown;
+    }
+}
+
+TEST(Options, ExampleSwitchesFollowTheExample) {
+    const auto parsed = parse({"--beispiel", "2", "--beispiel", "1"});
+    ASSERT_TRUE(parsed.commandLine);
+    const RenderSettings& s = parsed.commandLine->settings;
+    EXPECT_TRUE(s.Eigen);
+    EXPECT_FALSE(s.Wechsel);
+    EXPECT_FALSE(s.Zykl);
+    EXPECT_EQ(s.Matrix_Nr, 2);
+    EXPECT_EQ(s.text(Field::txt_1_0), "1");  // example 1's a-row, not example 2's
+}
+
+TEST(Options, ValuesMayLookLikeOptions) {
+    const auto parsed = parse({"-o", "--matrix", "--a", "-1,-2,-3"});
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->output, "--matrix");
+    EXPECT_EQ(parsed.commandLine->settings.Matrix_Nr, 1);
+    EXPECT_EQ(parsed.commandLine->settings.text(Field::txt_1_0), "-1");
+}
+
+TEST(Options, OutputTraceAndHelp) {
+    const auto parsed = parse({"--ausgabe", "a.png", "--spur", "-o", "b.png"});
+    ASSERT_TRUE(parsed.commandLine);
+    EXPECT_EQ(parsed.commandLine->output, "b.png");
+    EXPECT_TRUE(parsed.commandLine->trace);
+    EXPECT_FALSE(parsed.commandLine->help);
+    for (const char* help : {"--hilfe", "--help"}) {
+        const auto asked = parse({"--matrix", "2", help});
+        ASSERT_TRUE(asked.commandLine) << help;
+        EXPECT_TRUE(asked.commandLine->help);
+    }
+}
+
+struct BadCase {
+    Args args;
+    std::vector<std::string> mentions;  // the option and the value, as the message names them
+};
+
+const std::vector<BadCase> kBadCases = {
+    {.args = {"--matrix", "7"}, .mentions = {"--matrix", "„7“"}},
+    {.args = {"--matrix", "0"}, .mentions = {"--matrix", "„0“"}},
+    {.args = {"--matrix", "+2"}, .mentions = {"--matrix", "„+2“"}},
+    {.args = {"--matrix", " 2"}, .mentions = {"--matrix", "„ 2“"}},
+    {.args = {"--matrix", "2.0"}, .mentions = {"--matrix", "„2.0“"}},
+    {.args = {"--matrix", ""}, .mentions = {"--matrix", "„“"}},
+    {.args = {"--formel", "0"}, .mentions = {"--formel", "„0“"}},
+    {.args = {"--formel", "12"}, .mentions = {"--formel", "„12“"}},
+    {.args = {"--farbmodus", "10"}, .mentions = {"--farbmodus", "„10“"}},
+    {.args = {"--beispiel", "12"}, .mentions = {"--beispiel", "„12“"}},
+    {.args = {"--beispiel", "0"}, .mentions = {"--beispiel", "„0“"}},
+    {.args = {"--hintergrund", "lila"}, .mentions = {"--hintergrund", "„lila“"}},
+    {.args = {"--hintergrund", "Rot"}, .mentions = {"--hintergrund", "„Rot“"}},
+    {.args = {"--iterationen", "1000000000001"}, .mentions = {"--iterationen", "„1000000000001“"}},
+    {.args = {"--iterationen", "-1"}, .mentions = {"--iterationen", "„-1“"}},
+    {.args = {"--seed", "18446744073709551616"}, .mentions = {"--seed", "„18446744073709551616“"}},
+    {.args = {"--groesse", "600"}, .mentions = {"--groesse", "„600“"}},
+    {.args = {"--groesse", "0x533"}, .mentions = {"--groesse", "„0x533“"}},
+    {.args = {"--groesse", "600x"}, .mentions = {"--groesse", "„600x“"}},
+    {.args = {"--groesse", "600X533"}, .mentions = {"--groesse", "„600X533“"}},
+    {.args = {"--groesse", "16385x1"}, .mentions = {"--groesse", "„16385x1“"}},
+    {.args = {"--fx", "1,2"}, .mentions = {"--fx", "„1,2“"}},
+    {.args = {"--a", "1,2,3,4"}, .mentions = {"--a", "„1,2,3,4“"}},
+    {.args = {"--start", "1,2"}, .mentions = {"--start", "„1,2“"}},
+    {.args = {"--offset", "1"}, .mentions = {"--offset", "„1“"}},
+    {.args = {"--scala", "1,2,3"}, .mentions = {"--scala", "„1,2,3“"}},
+    {.args = {"-o", ""}, .mentions = {"-o", "„“"}},
+    {.args = {"--matrix=2"}, .mentions = {"„--matrix=2“"}},
+    {.args = {"--mat", "2"}, .mentions = {"„--mat“"}},
+    {.args = {"--Matrix", "2"}, .mentions = {"„--Matrix“"}},
+    {.args = {"-matrix", "2"}, .mentions = {"„-matrix“"}},
+    {.args = {"--matrix"}, .mentions = {"--matrix", "Wert"}},
+    {.args = {"--eigen", "1"}, .mentions = {"„1“"}},
+    {.args = {"bild.png"}, .mentions = {"„bild.png“"}},
+    {.args = {"--seed", "1", "--matrix", "9", "--formel", "0"}, .mentions = {"--matrix", "„9“"}},
+};
+
+TEST(Options, BadCommandLinesNameTheOptionAndTheValue) {
+    for (const BadCase& bad : kBadCases) {
+        const std::string shown = joinArguments(bad.args);
+        const ParsedCommandLine parsed = parse(bad.args);
+        ASSERT_FALSE(parsed.commandLine) << shown;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+        for (const std::string& mention : bad.mentions) {
+            EXPECT_NE(parsed.error.find(mention), std::string::npos)
+                << shown << " -> " << parsed.error << " lacks " << mention;
+        }
+    }
+}
+
+PictureSettingsReader pictureHolding(Args stored) {
+    return [stored](const std::string&) { return StoredArguments{stored, {}}; };
+}
+
+TEST(Options, PictureSettingsComeFirstWhereverVonStands) {
+    const auto reader = pictureHolding({"--matrix", "4", "--formel", "8", "--seed", "9"});
+    const auto parsed = parse({"--matrix", "2", "--von", "alt.png", "--groesse", "30x20"}, reader);
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    RenderSettings expected;
+    expected.Matrix_Nr = 2;
+    expected.Fktn = 8;
+    expected.seed = 9;
+    expected.width = 30;
+    expected.height = 20;
+    EXPECT_EQ(parsed.commandLine->settings, expected);
+    EXPECT_EQ(parsed.commandLine->from, "alt.png");
+}
+
+TEST(Options, PicturesWithBadSettingsAreRefused) {
+    struct Case {
+        PictureSettingsReader reader;
+        std::string mention;
+    };
+    const std::vector<Case> cases = {
+        {.reader = noPicture, .mention = "kein Bild: alt.png"},
+        {.reader = pictureHolding({"--matrix", "9"}), .mention = "„9“"},
+        {.reader = pictureHolding({"--spur"}), .mention = "--spur"},
+        {.reader = pictureHolding({"--von", "x.png"}), .mention = "--von"},
+        {.reader = pictureHolding({"-o", "x.png"}), .mention = "-o"},
+        {.reader = pictureHolding({"--matrix"}), .mention = "--matrix"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse({"--von", "alt.png"}, c.reader);
+        ASSERT_FALSE(parsed.commandLine) << c.mention;
+        EXPECT_NE(parsed.error.find(c.mention), std::string::npos) << parsed.error;
+    }
+}
+
+std::vector<RenderSettings> variedSettings() {
+    std::vector<RenderSettings> all(1);
+    for (int n = 1; n <= kExampleCount; ++n) {
+        RenderSettings s;
+        applyExample(s, example(n));
+        s.seed = static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull;
+        all.push_back(s);
+    }
+    RenderSettings odd;
+    odd.Farbe = true;
+    odd.Farb_Typ = 7;
+    odd.text(Field::txt_sym) = " 3 ";
+    odd.text(Field::txt_x_Start) = "";
+    odd.text(Field::txt_x_scala) = "1e-3";
+    odd.text(Field::txt_y_scala) = "it's";
+    odd.background = "magenta";
+    odd.passLimit = 0;
+    odd.width = 7;
+    odd.height = 3;
+    odd.seed = 0;
+    all.push_back(odd);
+    return all;
+}
+
+TEST(Options, NormalisedListGivesTheSameSettingsAgain) {
+    for (const RenderSettings& settings : variedSettings()) {
+        const Args args = settingsArguments(settings);
+        const auto line = splitArguments(joinArguments(args));
+        ASSERT_TRUE(line);
+        const auto parsed = parse(*line);
+        ASSERT_TRUE(parsed.commandLine) << joinArguments(args) << ": " << parsed.error;
+        EXPECT_EQ(parsed.commandLine->settings, settings) << joinArguments(args);
+    }
+}
+
+TEST(Options, NormalisedListIsComplete) {
+    RenderSettings settings;
+    settings.seed = 5;
+    const std::string line = joinArguments(settingsArguments(settings));
+    for (const char* option : {"--matrix", "--formel", "--farbmodus", "--fx", "--fy", "--fz", "--a",
+                               "--start", "--symmetrie", "--scala", "--offset", "--hintergrund",
+                               "--iterationen", "--groesse", "--seed 5"}) {
+        EXPECT_NE(line.find(option), std::string::npos) << option << " missing in " << line;
+    }
+    EXPECT_EQ(line.find("--beispiel"), std::string::npos);
+}
+
+TEST(Options, HelpNamesEveryOption) {
+    const std::string help(helpText());
+    for (const std::string_view name : optionNames()) {
+        // As a word: "--a" must not count as found inside "--ausgabe".
+        const std::string word(name);
+        EXPECT_TRUE(help.find(word + " ") != std::string::npos ||
+                    help.find(word + ",") != std::string::npos)
+            << name;
+    }
+}
+
+TEST(Options, FieldsNameTheirOption) {
+    EXPECT_EQ(optionForField(Field::txt_2_1), "--fx");
+    EXPECT_EQ(optionForField(Field::txt_3_0), "--a");
+    EXPECT_EQ(optionForField(Field::txt_y_scala), "--scala");
+    EXPECT_EQ(optionForField(Field::txt_sym), "--symmetrie");
+}
+
+}  // namespace
+}  // namespace fraktale::cli
