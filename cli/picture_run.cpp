@@ -19,8 +19,9 @@ PictureRun::PictureRun(const RenderSettings& settings)
       m_passLimit(settings.passLimit) {
     m_generator.Load();
 
-    // The menus and check boxes set these variables and nothing the run reads besides; the
-    // "Zyklisch" box also restores the rotation order, which Load has just set.
+    // The menu commands and check boxes change nothing but these variables for the run (the
+    // matrix and formula numbers they also show in fields are read by no run). Ticking
+    // "Zyklisch" restores the rotation order 1, 2, 3 as well, which Load has just set.
     m_generator.Matrix_Nr = static_cast<std::int16_t>(settings.Matrix_Nr);
     m_generator.Fktn = static_cast<std::int16_t>(settings.Fktn);
     m_generator.Farb_Typ = static_cast<std::uint8_t>(settings.Farb_Typ);
