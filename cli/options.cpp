@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "backgrounds.h"
+#include "engine/backgrounds.h"
 #include "examples.h"
 #include "field_targets.h"
 

@@ -1,7 +1,7 @@
 // Drives the engine through its host interface, in the order a user of the window would.
 #include "picture_run.h"
 
-#include "backgrounds.h"
+#include "engine/backgrounds.h"
 #include "field_targets.h"
 
 namespace fraktale::cli {

@@ -1,4 +1,4 @@
-// The background colours by the names of the window's background menu.
+// The background colours of the window's background menu, by the names the renderer uses.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "engine/palette.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 struct BackgroundColour {
     std::string_view name;
@@ -34,4 +34,4 @@ constexpr std::optional<Rgb> backgroundByName(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale
