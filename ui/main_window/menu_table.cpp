@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/backgrounds.h"
+
 namespace fraktale {
 
 namespace {
@@ -16,6 +18,14 @@ constexpr MenuItem formulaItem(int index, std::string_view caption) {
 
 constexpr MenuItem matrixItem(int index, std::string_view caption) {
     return {.name = "mnu_Matrix", .caption = caption, .command = Matrix, .value = index};
+}
+
+constexpr MenuItem backgroundItem(std::string_view name, std::string_view caption,
+                                  std::string_view colour) {
+    return {.name = name,
+            .caption = caption,
+            .command = Background,
+            .colour = backgroundByName(colour).value()};
 }
 
 constexpr MenuItem colourModeItem(std::string_view name, std::string_view caption, int farbTyp) {
@@ -52,16 +62,16 @@ constexpr auto kMatrices = std::to_array<MenuItem>({
     matrixItem(6, "Matrix &6"),
 });
 
-// Palette colours, except grey, which is lighter than any of the sixteen.
+// The colours are the engine's, which the renderer names the same way.
 constexpr auto kBackgrounds = std::to_array<MenuItem>({
-    {.name = "mnu_H_rot", .caption = "&rot", .command = Background, .colour = kPalette[12]},
-    {.name = "mnu_H_gruen", .caption = "&grün", .command = Background, .colour = kPalette[10]},
-    {.name = "mnu_H_blau", .caption = "&blau", .command = Background, .colour = kPalette[9]},
-    {.name = "mnu_H_schwarz", .caption = "&schwarz", .command = Background, .colour = kPalette[0]},
-    {.name = "mnu_H_grau", .caption = "gr&au", .command = Background, .colour = {200, 200, 200}},
-    {.name = "mnu_H_magenta", .caption = "&magenta", .command = Background, .colour = kPalette[13]},
-    {.name = "mnu_H_cyan", .caption = "&cyan", .command = Background, .colour = kPalette[11]},
-    {.name = "mnu_H_gelb", .caption = "g&elb", .command = Background, .colour = kPalette[14]},
+    backgroundItem("mnu_H_rot", "&rot", "rot"),
+    backgroundItem("mnu_H_gruen", "&grün", "gruen"),
+    backgroundItem("mnu_H_blau", "&blau", "blau"),
+    backgroundItem("mnu_H_schwarz", "&schwarz", "schwarz"),
+    backgroundItem("mnu_H_grau", "gr&au", "grau"),
+    backgroundItem("mnu_H_magenta", "&magenta", "magenta"),
+    backgroundItem("mnu_H_cyan", "&cyan", "cyan"),
+    backgroundItem("mnu_H_gelb", "g&elb", "gelb"),
 });
 
 // The values are the colouring's mode numbers, not menu positions: "w1 + w2 + w3" is mode 7.

@@ -1,0 +1,206 @@
+// Live runs in the window: the pass limit, commands between passes, nesting and quitting.
+#include <QApplication>
+#include <QTest>
+
+#include "ui/info_windows/info_windows.h"
+#include "window_test_support.h"
+
+using namespace fraktale;
+using namespace fraktale::test;
+
+class RunsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fullRunEndsAtThePassLimit();
+    void haltEndsTheRunAfterTheCurrentPass();
+    void switchActsDuringTheRun();
+    void backgroundErasesAndTheRunDrawsOn();
+    void putzenErasesAndTheRunDrawsOn();
+    void haltWithoutRunThenStartRunsNormally();
+    void startDuringRunNestsAndHaltEndsBoth();
+    void quittingDuringRunReturnsAtOnce_data();
+    void quittingDuringRunReturnsAtOnce();
+
+private:
+    Generator& generator() { return m_window->generator(); }
+    // Example 1, the triangular snowflake, with scales of one unit: the picture fills the surface.
+    void enterExampleOne();
+    bool inRunAfter(std::uint64_t passes, int depth = 1) const {
+        return m_window->generator().runDepth() == depth && m_log.total >= passes;
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+    PassLog m_log;
+};
+
+void RunsTest::init() {
+    useGermanLocale();
+    m_window = std::make_unique<MainWindow>();
+    m_log = PassLog{};
+    generator().setPassObserver(&m_log);
+}
+
+void RunsTest::cleanup() {
+    m_window.reset();
+}
+
+void RunsTest::enterExampleOne() {
+    menuItem(*m_window, "mnu_Matrix", 2)->trigger();
+    menuItem(*m_window, "mnu_Formel", 7)->trigger();
+    QTest::mouseClick(named<QCheckBox>(*m_window, "Check_Eigen"), Qt::LeftButton);
+    const QStringList names{"txt_1_1", "txt_2_1", "txt_3_1", "txt_1_2", "txt_2_2", "txt_3_2",
+                            "txt_1_3", "txt_2_3", "txt_3_3", "txt_1_0", "txt_2_0", "txt_3_0"};
+    const QStringList values{"5", "0", "0", "0", "5", "0", "0", "0", "0", "1", "0", "0"};
+    for (int i = 0; i < names.size(); ++i) {
+        field(*m_window, names[i])->setText(values[i]);
+    }
+    field(*m_window, "txt_sym")->setText("3");
+    field(*m_window, "txt_x_scala")->setText("1,000");
+    field(*m_window, "txt_y_scala")->setText("1,000");
+    m_window->infoWindows().closeAll();
+}
+
+void RunsTest::fullRunEndsAtThePassLimit() {
+    enterExampleOne();
+    click(*m_window, "cmd_Start");
+    QCOMPARE(m_log.total, 1000000u);
+    QCOMPARE(field(*m_window, "txt_Iterat")->text(), QStringLiteral("1000000"));
+    QVERIFY(!field(*m_window, "txt_x_Koord")->text().isEmpty());
+    QVERIFY(pixelsOtherThan(surface(*m_window)->image(), qRgb(0, 0, 0)) > 500);
+    QCOMPARE(generator().runDepth(), 0);
+}
+
+void RunsTest::haltEndsTheRunAfterTheCurrentPass() {
+    std::uint64_t passesBefore = 0;
+    DuringRun halt([&] { return inRunAfter(1000); },
+                   [&] {
+                       passesBefore = m_log.total;
+                       click(*m_window, "cmd_halt");
+                   });
+    click(*m_window, "cmd_Start");
+    QVERIFY(halt.done());
+    QCOMPARE(m_log.total, passesBefore + 1);
+    QCOMPARE(field(*m_window, "txt_Iterat")->text(), QString::number(passesBefore + 1));
+}
+
+void RunsTest::switchActsDuringTheRun() {
+    Generator& g = generator();
+    std::uint64_t passesBefore = 0;
+    DuringRun eigen([&] { return inRunAfter(1000); },
+                    [&] {
+                        passesBefore = m_log.total;
+                        QTest::mouseClick(named<QCheckBox>(*m_window, "Check_Eigen"),
+                                          Qt::LeftButton);
+                    });
+    click(*m_window, "cmd_Start");
+    QVERIFY(eigen.done());
+    QVERIFY(passesBefore < m_log.total);
+    QCOMPARE(m_log.total, 1000000u);
+    // Fixed dice from that pass on: every later roll left all three at 1.
+    QCOMPARE(QList<int>({g.w[1], g.w[2], g.w[3]}), QList<int>({1, 1, 1}));
+    QCOMPARE(g.zz, 1.0f);
+}
+
+void RunsTest::backgroundErasesAndTheRunDrawsOn() {
+    enterExampleOne();
+    const QImage& picture = surface(*m_window)->image();
+    int drawnBefore = 0, leftAfterChange = -1;
+    DuringRun grey([&] { return inRunAfter(100000); },
+                   [&] {
+                       drawnBefore = pixelsOtherThan(picture, qRgb(0, 0, 0));
+                       menuItem(*m_window, "mnu_H_grau")->trigger();
+                       leftAfterChange = pixelsOtherThan(picture, qRgb(200, 200, 200));
+                   });
+    click(*m_window, "cmd_Start");
+    QVERIFY(grey.done());
+    QVERIFY(drawnBefore > 0);
+    QCOMPARE(leftAfterChange, 0);
+    QCOMPARE(m_log.total, 1000000u);
+    QVERIFY(pixelsOtherThan(picture, qRgb(200, 200, 200)) > 0);
+}
+
+void RunsTest::putzenErasesAndTheRunDrawsOn() {
+    enterExampleOne();
+    const QImage& picture = surface(*m_window)->image();
+    int drawnBefore = 0, leftAfterClear = -1;
+    DuringRun putzen([&] { return inRunAfter(100000); },
+                     [&] {
+                         drawnBefore = pixelsOtherThan(picture, qRgb(0, 0, 0));
+                         click(*m_window, "cmd_Clear");
+                         leftAfterClear = pixelsOtherThan(picture, qRgb(0, 0, 0));
+                     });
+    click(*m_window, "cmd_Start");
+    QVERIFY(putzen.done());
+    QVERIFY(drawnBefore > 0);
+    QCOMPARE(leftAfterClear, 0);
+    QCOMPARE(m_log.total, 1000000u);
+    QVERIFY(pixelsOtherThan(picture, qRgb(0, 0, 0)) > 0);
+}
+
+void RunsTest::haltWithoutRunThenStartRunsNormally() {
+    click(*m_window, "cmd_halt");
+    QVERIFY(generator().halt);
+    click(*m_window, "cmd_Start");
+    QCOMPARE(m_log.total, 1000000u);
+    QCOMPARE(field(*m_window, "txt_Iterat")->text(), QStringLiteral("1000000"));
+}
+
+void RunsTest::startDuringRunNestsAndHaltEndsBoth() {
+    std::uint64_t outerPasses = 0;
+    int deepest = 0;
+    DuringRun nest([&] { return inRunAfter(1000); },
+                   [&] {
+                       outerPasses = m_log.last.pass;
+                       click(*m_window, "cmd_Start");  // returns when the inner run has ended
+                   });
+    DuringRun halt([&] { return inRunAfter(outerPasses + 1000, 2); },
+                   [&] {
+                       deepest = generator().runDepth();
+                       click(*m_window, "cmd_halt");
+                   });
+    click(*m_window, "cmd_Start");
+    QVERIFY(nest.done() && halt.done());
+    QCOMPARE(deepest, 2);
+    QCOMPARE(generator().runDepth(), 0);
+    // The outer run finished the pass it was in and ended too.
+    QCOMPARE(m_log.last.pass, outerPasses + 1);
+    QCOMPARE(field(*m_window, "txt_Iterat")->text(), QString::number(outerPasses + 1));
+}
+
+void RunsTest::quittingDuringRunReturnsAtOnce_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("&beenden") << false;
+    QTest::newRow("close box") << true;
+}
+
+void RunsTest::quittingDuringRunReturnsAtOnce() {
+    QFETCH(bool, closeBox);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    menuItem(*m_window, "mnu_Regeln")->trigger();
+    QVERIFY(m_window->infoWindows().rulesWindow()->isVisible());
+
+    std::uint64_t passesBefore = 0;
+    DuringRun quit([&] { return inRunAfter(1000); },
+                   [&] {
+                       passesBefore = m_log.total;
+                       if (closeBox) {
+                           m_window->close();
+                       } else {
+                           menuItem(*m_window, "mnu_exit")->trigger();
+                       }
+                   });
+    click(*m_window, "cmd_Start");
+    QVERIFY(quit.done());
+    QCOMPARE(m_log.total, passesBefore);  // not one more pass
+    QVERIFY(!m_window->isVisible());
+    QWidget* rules = m_window->infoWindows().rulesWindow();
+    QVERIFY(!rules || !rules->isVisible());
+}
+
+QTEST_MAIN(RunsTest)
+#include "runs_test.moc"
