@@ -48,10 +48,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     m_generator->requestQuit();
     m_info->closeAll();
     event->accept();
-    // Queued: asked from inside the close, the application would try to close this window
-    // again and give up.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                              Qt::QueuedConnection);
+    QCoreApplication::quit();
 }
 
 }  // namespace fraktale
