@@ -1,5 +1,6 @@
 // Live runs in the window: the pass limit, commands between passes, nesting and quitting.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "ui/info_windows/info_windows.h"
@@ -16,6 +17,8 @@ private slots:
     void cleanup();
 
     void fullRunEndsAtThePassLimit();
+    void displaysShowTheMomentDuringTheRun();
+    void mouseDisplayFollowsDuringTheRun();
     void haltEndsTheRunAfterTheCurrentPass();
     void switchActsDuringTheRun();
     void backgroundErasesAndTheRunDrawsOn();
@@ -74,6 +77,56 @@ void RunsTest::fullRunEndsAtThePassLimit() {
     QCOMPARE(generator().runDepth(), 0);
 }
 
+void RunsTest::displaysShowTheMomentDuringTheRun() {
+    enterExampleOne();
+    PassRecord lastThousandth{};
+    m_log.onPass = [&](const PassRecord& record) {
+        if (record.pass % 1000 == 0) {
+            lastThousandth = record;
+        }
+    };
+    QString counter, x, y;
+    std::uint64_t passes = 0;
+    PassRecord coordinates{};
+    DuringRun look([&] { return inRunAfter(1000); },
+                   [&] {
+                       passes = m_log.total;
+                       coordinates = lastThousandth;
+                       counter = field(*m_window, "txt_Iterat")->text();
+                       x = field(*m_window, "txt_x_Koord")->text();
+                       y = field(*m_window, "txt_y_Koord")->text();
+                   });
+    click(*m_window, "cmd_Start");
+    QVERIFY(look.done());
+    QCOMPARE(counter, QString::number(passes));
+    const NumberFormat german = NumberFormat::german();
+    QCOMPARE(x, QString::fromStdString(writeDouble(coordinates.px, german)));
+    QCOMPARE(y, QString::fromStdString(writeDouble(coordinates.py, german)));
+}
+
+void RunsTest::mouseDisplayFollowsDuringTheRun() {
+    DrawingSurface* picture = surface(*m_window);
+    DuringRun move([&] { return inRunAfter(1000); },
+                   [&] {
+                       const QPointF leftEdge(0, 266.5);
+                       QCoreApplication::postEvent(
+                           picture, new QMouseEvent(QEvent::MouseMove, leftEdge,
+                                                    picture->mapToGlobal(leftEdge), Qt::NoButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+                   });
+    QString shown;
+    DuringRun look(
+        [&] {
+            return move.done() && inRunAfter(0) &&
+                   !field(*m_window, "txt_Maus_x")->text().isEmpty();
+        },
+        [&] { shown = field(*m_window, "txt_Maus_x")->text(); });
+    click(*m_window, "cmd_Start");
+    QVERIFY(look.done());
+    QCOMPARE(shown, QStringLiteral("-500000"));
+    QCOMPARE(m_log.total, 1000000u);
+}
+
 void RunsTest::haltEndsTheRunAfterTheCurrentPass() {
     std::uint64_t passesBefore = 0;
     DuringRun halt([&] { return inRunAfter(1000); },
@@ -109,7 +162,7 @@ void RunsTest::backgroundErasesAndTheRunDrawsOn() {
     enterExampleOne();
     const QImage& picture = surface(*m_window)->image();
     int drawnBefore = 0, leftAfterChange = -1;
-    DuringRun grey([&] { return inRunAfter(100000); },
+    DuringRun grey([&] { return inRunAfter(1000); },
                    [&] {
                        drawnBefore = pixelsOtherThan(picture, qRgb(0, 0, 0));
                        menuItem(*m_window, "mnu_H_grau")->trigger();
@@ -127,7 +180,7 @@ void RunsTest::putzenErasesAndTheRunDrawsOn() {
     enterExampleOne();
     const QImage& picture = surface(*m_window)->image();
     int drawnBefore = 0, leftAfterClear = -1;
-    DuringRun putzen([&] { return inRunAfter(100000); },
+    DuringRun putzen([&] { return inRunAfter(1000); },
                      [&] {
                          drawnBefore = pixelsOtherThan(picture, qRgb(0, 0, 0));
                          click(*m_window, "cmd_Clear");
