@@ -46,6 +46,8 @@ struct GeneratorState {
     bool halt = false;                                   // request to end the run
 
     std::array<double, 101> cos_tab{}, sin_tab{};  // symmetry tables, never cleared
+
+    friend bool operator==(const GeneratorState&, const GeneratorState&) = default;
 };
 
 }  // namespace fraktale
