@@ -20,11 +20,22 @@ namespace {
 constexpr std::uint32_t kProgressPumpInterval = 1 << 16;
 constexpr std::uint32_t kNoPumps = std::numeric_limits<std::uint32_t>::max();
 
+// A message quotes file names and field texts as given, and those may hold a line break or other
+// control characters; shown as '?', as the option parser shows them, it stays one line.
+std::string oneLine(std::string message) {
+    for (char& c : message) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = '?';
+        }
+    }
+    return message;
+}
+
 }  // namespace
 
 int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     const auto complain = [&](const std::string& message, ExitStatus status) {
-        std::fprintf(err, "%s: %s\n", std::string(kProgramName).c_str(), message.c_str());
+        std::fprintf(err, "%s: %s\n", std::string(kProgramName).c_str(), oneLine(message).c_str());
         return status;
     };
 

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -240,9 +241,11 @@ TEST_F(RenderProcess, BadInputEndsWithStatusTwoAndNoFile) {
         {.args = {"--matrix=2"}, .mentions = {"„--matrix=2“"}},
         {.args = {"--fx", "5,abc,0"}, .mentions = {"--fx", "„abc“", "Ungültige Zahl"}},
         {.args = {"--symmetrie", "drei"}, .mentions = {"--symmetrie", "„drei“"}},
+        {.args = {"--symmetrie", "drei\nvier"}, .mentions = {"--symmetrie", "„drei?vier“"}},
         {.args = {"--start", "1e99,,"}, .mentions = {"--start", "„1e99“"}},
         {.args = {"--scala", "1,2,3"}, .mentions = {"--scala", "„1,2,3“"}},
         {.args = {"--von", "fehlt.png"}, .mentions = {"„fehlt.png“"}},
+        {.args = {"--von", "feh\nlt.png"}, .mentions = {"„feh?lt.png“"}},
         {.args = {"--von", "fremd.png"}, .mentions = {"„fremd.png“", "keine Einstellungen"}},
         {.args = {"--von", "kaputt.png"}, .mentions = {"„kaputt.png“", "nicht lesbar"}},
         {.args = {"--von", "falsch.png"}, .mentions = {"„falsch.png“", "--formel", "„12“"}},
@@ -273,14 +276,16 @@ TEST_F(RenderProcess, UnwritableTargetEndsWithStatusOneAndNoFile) {
     blocker.close();
     const std::vector<std::string> before = entries();
 
-    for (const char* target : {"ordner", "fehlt/a.png", "datei/a.png"}) {
+    for (const char* target : {"ordner", "fehlt/a.png", "datei/a.png", "fehlt/a\nb.png"}) {
+        // A line break in the name shows as '?': the message stays one line.
+        std::string shown = target;
+        std::replace(shown.begin(), shown.end(), '\n', '?');
         for (const char* passes : {"0", "20000"}) {
             const ProcessResult result = run({"--iterationen", passes, "-o", target});
             EXPECT_EQ(result.exitCode, 1) << target;
             const auto lines = linesOf(result.err);
             ASSERT_EQ(lines.size(), 1u) << result.err;
-            EXPECT_NE(lines[0].find(std::string("„") + target + "“"), std::string::npos)
-                << lines[0];
+            EXPECT_NE(lines[0].find("„" + shown + "“"), std::string::npos) << lines[0];
             EXPECT_NE(lines[0].find("kann nicht geschrieben werden"), std::string::npos);
             EXPECT_EQ(entries(), before) << target;
             EXPECT_TRUE(directoryEntries(path("ordner")).empty());
