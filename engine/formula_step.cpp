@@ -26,9 +26,7 @@ constexpr int tableIndex(int k) {
 
 void Generator::Rotate_Indices() {
     if (Zykl == 0) {
-        i1 = 1;
-        i2 = 2;
-        i3 = 3;
+        resetRotation();
         return;
     }
     i1 = static_cast<std::int16_t>(i1 >= 3 || i1 < 1 ? 1 : i1 + 1);

@@ -32,9 +32,7 @@ void Generator::Init_State() {
     Zykl = 0;
     Eigen = 0;
     Wechsel = 0;
-    i1 = 1;
-    i2 = 2;
-    i3 = 3;
+    resetRotation();
     x_offset = 0;
     y_offset = 0;
     Ring = 4;
@@ -86,6 +84,12 @@ void Generator::resetStartPoint() {
     x_next = static_cast<float>(x);
     y_next = static_cast<float>(y);
     z_next = static_cast<float>(z);
+}
+
+void Generator::resetRotation() {
+    i1 = 1;
+    i2 = 2;
+    i3 = 3;
 }
 
 void Generator::setCoordinateSystem(const Viewport& view) {

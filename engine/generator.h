@@ -40,6 +40,7 @@ public:
     void resetCoefficients();
     void clearCoefficients();
     void resetStartPoint();
+    void resetRotation();  // (i1, i2, i3) = (1, 2, 3)
     void setCoordinateSystem(const Viewport& view);
 
     // Ends every run at once, also nested ones; the program is going away.

@@ -28,14 +28,16 @@ public:
     PixelMapping(const Viewport& view, int pixelWidth, int pixelHeight)
         : m_left(view.left),
           m_top(view.top),
-          m_perUnitX(pixelWidth / view.width),
-          m_perUnitY(pixelHeight / view.height),
+          m_unitsX(view.width),
+          m_unitsY(view.height),
           m_width(pixelWidth),
           m_height(pixelHeight) {}
 
+    // Multiplying before dividing puts a point on a pixel edge exactly on that pixel (250000 of
+    // a million units is pixel 450 of 600); a precomputed reciprocal would round it one short.
     std::optional<Pixel> toPixel(double ux, double uy) const noexcept {
-        const double px = std::floor((ux - m_left) * m_perUnitX);
-        const double py = std::floor((uy - m_top) * m_perUnitY);
+        const double px = std::floor((ux - m_left) * m_width / m_unitsX);
+        const double py = std::floor((uy - m_top) * m_height / m_unitsY);
         if (!(px >= 0 && px < m_width && py >= 0 && py < m_height)) {
             return std::nullopt;
         }
@@ -43,11 +45,11 @@ public:
     }
 
     // The user coordinates of a position on the surface, in pixels (mouse display).
-    double userX(double pixelX) const noexcept { return m_left + pixelX / m_perUnitX; }
-    double userY(double pixelY) const noexcept { return m_top + pixelY / m_perUnitY; }
+    double userX(double pixelX) const noexcept { return m_left + pixelX * m_unitsX / m_width; }
+    double userY(double pixelY) const noexcept { return m_top + pixelY * m_unitsY / m_height; }
 
 private:
-    double m_left = 0, m_top = 0, m_perUnitX = 0, m_perUnitY = 0;
+    double m_left = 0, m_top = 0, m_unitsX = 0, m_unitsY = 0;
     int m_width = 0, m_height = 0;
 };
 

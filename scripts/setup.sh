@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev \
-    libbenchmark-dev fonts-dejavu-core
+    libbenchmark-dev fonts-dejavu-core fonts-liberation2
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"

@@ -199,9 +199,7 @@ void Commands::toggleSwitch(std::string_view checkBoxName) {
             std::uint8_t& flag = m_generator.*entry.flag;
             flag = static_cast<std::uint8_t>(1 - flag);
             if (entry.restartsRotation) {
-                m_generator.i1 = 1;
-                m_generator.i2 = 2;
-                m_generator.i3 = 3;
+                m_generator.resetRotation();
             }
         }
     }
