@@ -1,9 +1,11 @@
 // Commands of the main window and their effects on the state, the fields and the marks.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "ui/info_windows/info_windows.h"
+#include "ui/info_windows/matrix_text.h"
 #include "window_test_support.h"
 
 using namespace fraktale;
@@ -38,6 +40,9 @@ private slots:
     void fieldsReadInTheLocale();
     void newBringsEverythingIntoLine();
     void unreadableFieldIsReported();
+    void infoWindowsOpenOnceThroughTheMenus_data();
+    void infoWindowsOpenOnceThroughTheMenus();
+    void matrixWindowFollowsEveryChoice();
 
 private:
     Generator& generator() { return m_window->generator(); }
@@ -340,6 +345,45 @@ void CommandsTest::unreadableFieldIsReported() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(QApplication::focusWidget(), culprit);
     QCOMPARE(culprit->selectedText(), QStringLiteral("abc"));
+}
+
+void CommandsTest::infoWindowsOpenOnceThroughTheMenus_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Regeln") << "mnu_Regeln" << 0 << "frm_Regeln";
+    QTest::newRow("Beispiele") << "mnu_Beispiele" << 0 << "frm_Beispiele";
+    QTest::newRow("Matrix") << "mnu_Matrix" << 4 << "frm_Matrizen";
+}
+
+void CommandsTest::infoWindowsOpenOnceThroughTheMenus() {
+    QFETCH(QString, item);
+    QFETCH(int, index);
+    QFETCH(QString, window);
+    const auto instances = [&] {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            count += widget->objectName() == window && widget->isVisible();
+        }
+        return count;
+    };
+    QCOMPARE(instances(), 0);
+    menuItem(*m_window, item, index)->trigger();
+    menuItem(*m_window, item, index)->trigger();
+    QCOMPARE(instances(), 1);
+}
+
+void CommandsTest::matrixWindowFollowsEveryChoice() {
+    menuItem(*m_window, "mnu_Matrix", 3)->trigger();
+    QWidget* matrixWindow = m_window->infoWindows().matrixWindow();
+    QVERIFY(matrixWindow);
+    auto* text = matrixWindow->findChild<QPlainTextEdit*>("txt_Matrix");
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), matrixText(3).replace("\r\n", "\n"));
+    menuItem(*m_window, "mnu_Matrix", 5)->trigger();  // the window is open: it follows at once
+    QCOMPARE(m_window->infoWindows().matrixWindow(), matrixWindow);
+    QCOMPARE(text->toPlainText(), matrixText(5).replace("\r\n", "\n"));
+    QVERIFY(text->toPlainText().contains("5"));
 }
 
 QTEST_MAIN(CommandsTest)
