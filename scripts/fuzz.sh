@@ -16,13 +16,10 @@ if ! command -v clang++ >/dev/null; then
     exit 1
 fi
 
-# Coverage and sanitizers on every target of this build, so the libraries under test steer the
-# fuzzer and are judged too; the fuzz targets add libFuzzer's main themselves.
-flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow"
-flags+=" -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$flags" -DFRAKTALE_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target "${targets[@]}"
+# The fuzz preset puts coverage and sanitizers on every target of that build, so the libraries
+# under test steer the fuzzer and are judged too; the fuzz targets add libFuzzer's main.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
