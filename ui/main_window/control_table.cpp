@@ -23,7 +23,7 @@ constexpr std::string_view kYScalaTip = "y-Richtung im Bild vergrößern => Komm
 
 // Grid fields: right-aligned, 495 x 285. The texts are the coefficients' start values written
 // with a dot, which a decimal-comma locale reads as whole numbers; users know the grid that way.
-constexpr ControlSpec gridField(std::string_view name, std::string_view text, int left, int top) {
+constexpr Control gridField(std::string_view name, std::string_view text, int left, int top) {
     return {.kind = TextField,
             .name = name,
             .text = text,
@@ -31,8 +31,8 @@ constexpr ControlSpec gridField(std::string_view name, std::string_view text, in
             .flags = kAlignRight};
 }
 
-constexpr ControlSpec label(std::string_view name, std::string_view text, TwipsRect rect,
-                            std::uint8_t flags = kNoFlags, std::string_view toolTip = {}) {
+constexpr Control label(std::string_view name, std::string_view text, TwipsRect rect,
+                        std::uint8_t flags = kNoFlags, std::string_view toolTip = {}) {
     return {.kind = Label,
             .name = name,
             .text = text,
@@ -42,11 +42,11 @@ constexpr ControlSpec label(std::string_view name, std::string_view text, TwipsR
             .toolTip = toolTip};
 }
 
-constexpr ControlSpec checkBox(std::string_view name, std::string_view text, TwipsRect rect) {
+constexpr Control checkBox(std::string_view name, std::string_view text, TwipsRect rect) {
     return {.kind = CheckBox, .name = name, .text = text, .rect = rect, .background = kWindowRed};
 }
 
-constexpr auto kControls = std::to_array<ControlSpec>({
+constexpr auto kControls = std::to_array<Control>({
     // Heading, parameter grid and parameter buttons.
     label("lbl_fktn_param", "Funktions-Parameter:", {240, 120, 2295, 255}, kBold),
     label("lbl_x", "f(x):", {240, 480, 375, 255}, kBold),
@@ -216,12 +216,12 @@ constexpr auto kFocusOrder = std::to_array<std::string_view>({
 
 }  // namespace
 
-std::span<const ControlSpec> controlTable() {
+std::span<const Control> controlTable() {
     return kControls;
 }
 
-const ControlSpec* findControl(std::string_view name) {
-    const auto it = std::ranges::find(kControls, name, &ControlSpec::name);
+const Control* findControl(std::string_view name) {
+    const auto it = std::ranges::find(kControls, name, &Control::name);
     return it == kControls.end() ? nullptr : &*it;
 }
 

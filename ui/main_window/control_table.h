@@ -23,7 +23,7 @@ enum ControlFlag : std::uint8_t {
     kLocked = 1 << 4,       // the user cannot edit the text
 };
 
-struct ControlSpec {
+struct Control {
     ControlKind kind;
     std::string_view name;    // object name
     std::string_view text{};  // caption or initial text, UTF-8
@@ -39,8 +39,8 @@ inline constexpr Rgb kWindowRed{192, 0, 0};
 inline constexpr int kClientWidthTwips = 11910;
 inline constexpr int kClientHeightTwips = 9345;
 
-std::span<const ControlSpec> controlTable();
-const ControlSpec* findControl(std::string_view name);
+std::span<const Control> controlTable();
+const Control* findControl(std::string_view name);
 
 // Object names in the order the keyboard focus moves through them; Start comes first.
 std::span<const std::string_view> focusOrder();

@@ -56,31 +56,31 @@ void makeColourVisible(QPushButton* button) {
     }
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* client) {
-    const QString text = qs(spec.text);
-    switch (spec.kind) {
+QWidget* createControl(const Control& control, QWidget* client) {
+    const QString text = qs(control.text);
+    switch (control.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(text, client);
-            if (spec.background) {
-                setBackground(label, label->backgroundRole(), *spec.background);
+            if (control.background) {
+                setBackground(label, label->backgroundRole(), *control.background);
                 label->setAutoFillBackground(true);
             }
             return label;
         }
         case ControlKind::TextField: {
             auto* field = new QLineEdit(text, client);
-            field->setAlignment((spec.flags & kAlignCenter) ? Qt::AlignCenter
-                                                            : Qt::AlignRight | Qt::AlignVCenter);
-            field->setReadOnly(spec.flags & kLocked);
-            if (spec.background) {
-                setBackground(field, QPalette::Base, *spec.background);
+            field->setAlignment((control.flags & kAlignCenter) ? Qt::AlignCenter
+                                                               : Qt::AlignRight | Qt::AlignVCenter);
+            field->setReadOnly(control.flags & kLocked);
+            if (control.background) {
+                setBackground(field, QPalette::Base, *control.background);
             }
             return field;
         }
         case ControlKind::Button: {
             auto* button = new QPushButton(text, client);
-            if (spec.background) {
-                setBackground(button, QPalette::Button, *spec.background);
+            if (control.background) {
+                setBackground(button, QPalette::Button, *control.background);
                 makeColourVisible(button);
             }
             return button;
@@ -88,33 +88,33 @@ QWidget* createControl(const ControlSpec& spec, QWidget* client) {
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(text, client);
             box->setLayoutDirection(Qt::RightToLeft);  // the box right of its caption
-            if (spec.background) {
-                setBackground(box, box->backgroundRole(), *spec.background);
+            if (control.background) {
+                setBackground(box, box->backgroundRole(), *control.background);
                 box->setAutoFillBackground(true);
             }
             return box;
         }
         case ControlKind::Surface:
-            return new DrawingSurface(toPixels(spec.rect).size(), spec.background.value_or(Rgb{}),
-                                      client);
+            return new DrawingSurface(toPixels(control.rect).size(),
+                                      control.background.value_or(Rgb{}), client);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void buildControls(QWidget* client, std::span<const ControlSpec> table) {
+void buildControls(QWidget* client, std::span<const Control> table) {
     client->setFont(layoutFont(kControlPoints, QFont::Normal));
-    for (const ControlSpec& spec : table) {
-        QWidget* widget = createControl(spec, client);
-        widget->setObjectName(qs(spec.name));
-        widget->setGeometry(toPixels(spec.rect));
-        if (spec.flags & (kBold | kRegular)) {
+    for (const Control& control : table) {
+        QWidget* widget = createControl(control, client);
+        widget->setObjectName(qs(control.name));
+        widget->setGeometry(toPixels(control.rect));
+        if (control.flags & (kBold | kRegular)) {
             widget->setFont(
-                layoutFont(kCaptionPoints, (spec.flags & kBold) ? QFont::Bold : QFont::Normal));
+                layoutFont(kCaptionPoints, (control.flags & kBold) ? QFont::Bold : QFont::Normal));
         }
-        if (!spec.toolTip.empty()) {
-            widget->setToolTip(qs(spec.toolTip));
+        if (!control.toolTip.empty()) {
+            widget->setToolTip(qs(control.toolTip));
         }
     }
 }

@@ -15,7 +15,7 @@ class QWidget;
 namespace fraktale {
 
 // Creates every control of the table as a child of the client area, named, placed and coloured.
-void buildControls(QWidget* client, std::span<const ControlSpec> table);
+void buildControls(QWidget* client, std::span<const Control> table);
 
 // Chains the named controls for the keyboard focus and gives the first one the focus.
 void setFocusOrder(QWidget* client, std::span<const std::string_view> names);
