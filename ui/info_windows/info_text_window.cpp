@@ -1,8 +1,11 @@
 // One read-only information window: a top-level window holding a single locked text field.
 #include "info_text_window.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace fraktale {
 
@@ -81,6 +84,31 @@ void InfoTextWindow::refreshText() {
     }
     m_field->setPlainText(text);
     m_shownText = std::move(text);
+    if (m_field->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        fitFontToWidestLine();
+    }
+}
+
+// The matrix rows were laid out for a narrow font. Where the default font is wider, the field's
+// font shrinks just enough for every row to show whole, since the field has no scroll bars.
+void InfoTextWindow::fitFontToWidestLine() {
+    constexpr qreal kSmallestPointSize = 6;
+    QFont font = QApplication::font(m_field);
+    const qreal room =
+        m_field->contentsRect().width() - 2 * m_field->document()->documentMargin() - 2;
+    const QStringList lines = m_shownText.split(QStringLiteral("\r\n"));
+    const auto widest = [&](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate);
+        qreal width = 0;
+        for (const QString& line : lines) {
+            width = std::max(width, metrics.horizontalAdvance(line));
+        }
+        return width;
+    };
+    while (font.pointSizeF() > kSmallestPointSize && widest(font) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    m_field->setFont(font);
 }
 
 void InfoTextWindow::paintEvent(QPaintEvent* /*event*/) {

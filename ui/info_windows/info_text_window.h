@@ -27,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitFontToWidestLine();
+
     std::function<QString()> m_buildText;
     QPlainTextEdit* m_field;
     QString m_shownText;  // as built, with CR LF; the field itself keeps only paragraph breaks

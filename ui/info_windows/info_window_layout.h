@@ -58,8 +58,8 @@ inline constexpr InfoWindowLayout kExamplesLayout = {
 
 // Not to be confused with the main window's own txt_Matrix, which shows only the number.
 // The rows are not wrapped: in common default fonts a row is wider than the field, and wrapped
-// rows would push the w row below the bottom of a field that has no scroll bar. Unwrapped, all
-// four lines stay in view and only the common "m10 * zz" tails are cut.
+// rows would push the w row below the bottom of a field that has no scroll bar. Instead the
+// field's font shrinks until the widest row fits.
 inline constexpr InfoWindowLayout kMatrixLayout = {
     .windowName = "frm_Matrizen",
     .fieldName = "txt_Matrix",

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -153,7 +154,18 @@ void TstInfoWindows::layout() {
     QCOMPARE(field->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(field->lineWrapMode(),
              wrapLines ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    QCOMPARE(field->font(), QApplication::font(field));
+    if (wrapLines) {
+        QCOMPARE(field->font(), QApplication::font(field));
+    } else {
+        // Unwrapped rows show whole: the font is the default family, shrunk to fit if needed.
+        QCOMPARE(field->font().family(), QApplication::font(field).family());
+        QVERIFY(field->font().pointSizeF() <= QApplication::font(field).pointSizeF());
+        const QFontMetricsF metrics(field->font());
+        for (const QString& line : field->toPlainText().split('\n')) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= field->contentsRect().width(),
+                     qPrintable(line));
+        }
+    }
 }
 
 void TstInfoWindows::fieldShowsText_data() {
