@@ -371,7 +371,7 @@ TEST(Reproducibility, ASeededRunIsTheSameTraceTwice) {
     EXPECT_NE(first, other);
 }
 
-TEST(Reproducibility, EveryFormulaAndFormRunsToTheLimit) {
+TEST(Reproducibility, EveryFormulaAndFormRunsToTheLimitWithoutFailure) {
     for (std::int16_t formula = 1; formula <= 11; ++formula) {
         for (std::int16_t form = 1; form <= 6; ++form) {
             Reproducible run(formula * 10 + form);
@@ -380,6 +380,7 @@ TEST(Reproducibility, EveryFormulaAndFormRunsToTheLimit) {
             EXPECT_TRUE(std::isfinite(run.gen.x) && std::isfinite(run.gen.y) &&
                         std::isfinite(run.gen.z));
             EXPECT_GT(run.host.paintedPixels(), 0u) << formula << "/" << form;
+            EXPECT_EQ(run.resets, 0u) << formula << "/" << form;
         }
     }
 }
