@@ -6,13 +6,6 @@
 
 namespace fraktale::cli {
 
-void PictureRun::Host::reportInputError(Field field, const std::string& message) {
-    MemoryHost::reportInputError(field, message);
-    if (!m_inputError) {
-        m_inputError = InputError{.field = field, .message = message};
-    }
-}
-
 PictureRun::PictureRun(const RenderSettings& settings)
     : m_host(settings.width, settings.height, NumberFormat::plain()),
       m_generator(m_host, Random::seeded(settings.seed.value())),
@@ -45,7 +38,14 @@ void PictureRun::onPump(std::uint32_t interval, std::function<void(const RunProg
 
 bool PictureRun::run() {
     m_generator.Run_Start(m_passLimit);
-    return !m_host.inputError();
+    return m_host.errors().empty();
+}
+
+std::optional<InputError> PictureRun::inputError() const {
+    if (m_host.errors().empty()) {
+        return std::nullopt;
+    }
+    return m_host.errors().front();
 }
 
 }  // namespace fraktale::cli

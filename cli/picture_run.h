@@ -15,11 +15,6 @@ namespace fraktale::cli {
 
 class PictureRun {
 public:
-    struct InputError {
-        Field field;
-        std::string message;
-    };
-
     // The settings must hold a seed.
     explicit PictureRun(const RenderSettings& settings);
 
@@ -32,23 +27,13 @@ public:
     // Presses Start. False when Start refused a field text; then no pass ran.
     bool run();
 
-    const std::optional<InputError>& inputError() const { return m_host.inputError(); }
+    // The first field Start refused, if any.
+    std::optional<InputError> inputError() const;
     const MemoryHost& host() const { return m_host; }
     std::uint64_t passes() const { return m_host.lastProgress().passes; }
 
 private:
-    // Keeps which field Start refused, so the message can name the option that filled it.
-    class Host : public MemoryHost {
-    public:
-        using MemoryHost::MemoryHost;
-        void reportInputError(Field field, const std::string& message) override;
-        const std::optional<InputError>& inputError() const { return m_inputError; }
-
-    private:
-        std::optional<InputError> m_inputError;
-    };
-
-    Host m_host;
+    MemoryHost m_host;
     Generator m_generator;
     std::uint64_t m_passLimit;
 };

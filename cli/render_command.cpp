@@ -91,7 +91,7 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
     }
 
     if (!started) {
-        const PictureRun::InputError& error = *picture.inputError();
+        const InputError error = *picture.inputError();
         return complain(std::string(optionForField(error.field)) + ": " + error.message, kBadInput);
     }
     if (outputFailed) {

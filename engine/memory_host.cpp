@@ -81,8 +81,8 @@ void MemoryHost::runEnded(const RunProgress& progress) {
     }
 }
 
-void MemoryHost::reportInputError(Field, const std::string& message) {
-    m_errors.push_back(message);
+void MemoryHost::reportInputError(Field field, const std::string& message) {
+    m_errors.push_back({field, message});
 }
 
 std::size_t MemoryHost::paintedPixels() const {

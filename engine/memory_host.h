@@ -11,6 +11,12 @@
 
 namespace fraktale {
 
+// A field Start could not read, with the message that names it.
+struct InputError {
+    Field field;
+    std::string message;
+};
+
 // Serves the renderer, the tests and the benchmarks. Fields start with the window's texts in
 // the given number format; the picture is a 32-bit RGB buffer filled with the background.
 class MemoryHost : public RunHost {
@@ -43,7 +49,7 @@ public:
     const Viewport& viewport() const { return m_viewport; }
     int clearCount() const { return m_clears; }
     const RunProgress& lastProgress() const { return m_progress; }
-    const std::vector<std::string>& errors() const { return m_errors; }
+    const std::vector<InputError>& errors() const { return m_errors; }
     std::uint32_t pixelAt(int x, int y) const { return m_pixels[std::size_t(y) * m_width + x]; }
     std::size_t paintedPixels() const;  // pixels that differ from the background
 
@@ -58,7 +64,7 @@ private:
     std::uint32_t m_pumpInterval = 4096;
     std::function<void(const RunProgress&)> m_onPump;
     RunProgress m_progress;
-    std::vector<std::string> m_errors;
+    std::vector<InputError> m_errors;
     int m_clears = 0;
 };
 

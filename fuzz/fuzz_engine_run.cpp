@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!host.errors().empty()) {
         check(host.errors().size() == 1, "Start reports one field");
-        check(isGermanRefusal(host.errors().front()), "Start's report is German");
+        check(isGermanRefusal(host.errors().front().message), "Start's report is German");
         check(readTexts(host) == textsBefore, "a refused Start changes no field text");
         check(host.fieldText(Field::txt_Iterat) == counterBefore,
               "a refused Start leaves the counter");

@@ -61,7 +61,8 @@ TEST_P(HostileText, RunsWithTheRuleValueOrReportsAndChangesNothing) {
         return;
     }
     ASSERT_EQ(f.host.errors().size(), 1u);
-    EXPECT_NE(f.host.errors().front().find(fieldInfo(c.field).germanName), std::string::npos);
+    EXPECT_NE(f.host.errors().front().message.find(fieldInfo(c.field).germanName),
+              std::string::npos);
     for (const FieldInfo& info : kFields) {
         EXPECT_EQ(f.host.fieldText(info.field), before[static_cast<std::size_t>(info.field)]);
     }

@@ -95,7 +95,7 @@ TEST_P(BadInput, IsReportedAndChangesNothing) {
     gen.Run_Start(10);
 
     ASSERT_EQ(host.errors().size(), 1u);
-    EXPECT_EQ(host.errors().front(), c.message);
+    EXPECT_EQ(host.errors().front().message, c.message);
     for (const FieldInfo& info : kFields) {
         EXPECT_EQ(text(info.field), before[static_cast<std::size_t>(info.field)])
             << info.objectName;
@@ -126,7 +126,7 @@ TEST_F(RunTest, TheFirstUnreadableFieldInReadingOrderIsReported) {
     setFields({{Field::txt_sym, "x"}, {Field::txt_2_1, "y"}});
     gen.Run_Start(1);
     ASSERT_EQ(host.errors().size(), 1u);
-    EXPECT_EQ(host.errors().front(), "Ungültige Zahl im Feld f(x), Spalte 2: „y“");
+    EXPECT_EQ(host.errors().front().message, "Ungültige Zahl im Feld f(x), Spalte 2: „y“");
 }
 
 // --- Passes --------------------------------------------------------------------------------
