@@ -61,6 +61,7 @@ TEST_P(HostileText, RunsWithTheRuleValueOrReportsAndChangesNothing) {
         return;
     }
     ASSERT_EQ(f.host.errors().size(), 1u);
+    EXPECT_EQ(f.host.errors().front().field, c.field);
     EXPECT_NE(f.host.errors().front().message.find(fieldInfo(c.field).germanName),
               std::string::npos);
     for (const FieldInfo& info : kFields) {

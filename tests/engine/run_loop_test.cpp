@@ -95,6 +95,7 @@ TEST_P(BadInput, IsReportedAndChangesNothing) {
     gen.Run_Start(10);
 
     ASSERT_EQ(host.errors().size(), 1u);
+    EXPECT_EQ(host.errors().front().field, c.field);
     EXPECT_EQ(host.errors().front().message, c.message);
     for (const FieldInfo& info : kFields) {
         EXPECT_EQ(text(info.field), before[static_cast<std::size_t>(info.field)])
