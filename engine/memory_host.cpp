@@ -74,7 +74,7 @@ void MemoryHost::pump(const RunProgress& progress) {
 
 void MemoryHost::runEnded(const RunProgress& progress) {
     m_progress = progress;
-    setFieldText(Field::txt_Iterat, std::to_string(progress.passes));
+    setFieldText(Field::txt_Iterat, writeDouble(static_cast<double>(progress.passes), m_format));
     if (progress.haveCoordinates) {
         setFieldText(Field::txt_x_Koord, writeDouble(progress.xKoord, m_format));
         setFieldText(Field::txt_y_Koord, writeDouble(progress.yKoord, m_format));

@@ -21,8 +21,8 @@ private slots:
     void mouseDisplayFollowsDuringTheRun();
     void haltEndsTheRunAfterTheCurrentPass();
     void switchActsDuringTheRun();
-    void backgroundErasesAndTheRunDrawsOn();
-    void putzenErasesAndTheRunDrawsOn();
+    void erasingDuringARunLetsItDrawOn_data();
+    void erasingDuringARunLetsItDrawOn();
     void haltWithoutRunThenStartRunsNormally();
     void startDuringRunNestsAndHaltEndsBoth();
     void quittingDuringRunReturnsAtOnce_data();
@@ -158,40 +158,35 @@ void RunsTest::switchActsDuringTheRun() {
     QCOMPARE(g.zz, 1.0f);
 }
 
-void RunsTest::backgroundErasesAndTheRunDrawsOn() {
-    enterExampleOne();
-    const QImage& picture = surface(*m_window)->image();
-    int drawnBefore = 0, leftAfterChange = -1;
-    DuringRun grey([&] { return inRunAfter(1000); },
-                   [&] {
-                       drawnBefore = pixelsOtherThan(picture, qRgb(0, 0, 0));
-                       menuItem(*m_window, "mnu_H_grau")->trigger();
-                       leftAfterChange = pixelsOtherThan(picture, qRgb(200, 200, 200));
-                   });
-    click(*m_window, "cmd_Start");
-    QVERIFY(grey.done());
-    QVERIFY(drawnBefore > 0);
-    QCOMPARE(leftAfterChange, 0);
-    QCOMPARE(m_log.total, 1000000u);
-    QVERIFY(pixelsOtherThan(picture, qRgb(200, 200, 200)) > 0);
+void RunsTest::erasingDuringARunLetsItDrawOn_data() {
+    QTest::addColumn<QString>("menuItem");  // empty: the "Putzen" button
+    QTest::addColumn<QRgb>("background");
+    QTest::newRow("background grau") << "mnu_H_grau" << qRgb(200, 200, 200);
+    QTest::newRow("Putzen") << QString() << qRgb(0, 0, 0);
 }
 
-void RunsTest::putzenErasesAndTheRunDrawsOn() {
+void RunsTest::erasingDuringARunLetsItDrawOn() {
+    QFETCH(QString, menuItem);
+    QFETCH(QRgb, background);
     enterExampleOne();
     const QImage& picture = surface(*m_window)->image();
-    int drawnBefore = 0, leftAfterClear = -1;
-    DuringRun putzen([&] { return inRunAfter(1000); },
-                     [&] {
-                         drawnBefore = pixelsOtherThan(picture, qRgb(0, 0, 0));
-                         click(*m_window, "cmd_Clear");
-                         leftAfterClear = pixelsOtherThan(picture, qRgb(0, 0, 0));
-                     });
+    int drawnBefore = 0, leftAfterErasing = -1;
+    DuringRun erase([&] { return inRunAfter(1000); },
+                    [&] {
+                        drawnBefore = pixelsOtherThan(picture, qRgb(0, 0, 0));
+                        if (menuItem.isEmpty()) {
+                            click(*m_window, "cmd_Clear");
+                        } else {
+                            fraktale::test::menuItem(*m_window, menuItem)->trigger();
+                        }
+                        leftAfterErasing = pixelsOtherThan(picture, background);
+                    });
     click(*m_window, "cmd_Start");
-    QVERIFY(putzen.done());
+    QVERIFY(erase.done());
     QVERIFY(drawnBefore > 0);
-    QCOMPARE(leftAfterClear, 0);
+    QCOMPARE(leftAfterErasing, 0);
     QCOMPARE(m_log.total, 1000000u);
-    QVERIFY(pixelsOtherThan(picture, qRgb(0, 0, 0)) > 0);
+    QVERIFY(pixelsOtherThan(picture, background) > 0);
 }
 
 void RunsTest::haltWithoutRunThenStartRunsNormally() {
