@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: opens the main window and runs until it is closed.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passes per second of the run loop, plotting into an in-memory picture.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell-style quoting of the option list that a picture keeps.
 #include "argument_text.h"
 

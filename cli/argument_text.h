@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An argument list as one line of text, quoted as a POSIX shell reads it, and back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples table. Its numbers are decimal-point field texts; the examples text writes
 // scales with a decimal comma ("1,000" is 1) and reads its grid as a decimal-comma window does.
 #include "examples.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven worked examples: their first settings, as the examples window gives them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which input fields of the window a command-line option or an example fills.
 #pragma once
 

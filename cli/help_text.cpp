@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German usage text of fraktale-render.
 #include "help_text.h"
 

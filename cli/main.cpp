@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fraktale-render: draws a dice fractal without a window and writes it as PNG.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line options: one table says what each option is; parsing and normalising follow it.
 #include "options.h"
 

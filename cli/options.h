@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line options: strict parsing, and the normalised list that a picture keeps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files through QtGui's image writer and reader; no window system is needed for either.
 #include "picture_file.h"
 

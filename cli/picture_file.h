@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files: writing a picture with its text chunks safely, and reading the text chunks back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the engine through its host interface, in the order a user of the window would.
 #include "picture_run.h"
 

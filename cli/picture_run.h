@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One picture made as the window makes it: program start, menu choices, switches, field texts
 // and one press of Start, on an in-memory host.
 #pragma once

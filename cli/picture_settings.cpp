@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture text chunks: the program, the option list that makes the picture again, the passes.
 #include "picture_settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings a picture carries in its text chunks, written after a run and read by --von.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress on a terminal; a carriage return rewrites the same line.
 #include "progress_display.h"
 

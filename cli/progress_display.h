@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress of a long run on a terminal: percentage and passes per second, a few times a second.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer as a whole: parse, run the picture, write it; every failure becomes one line.
 #include "render_command.h"
 

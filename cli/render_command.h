@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer as a whole: options in, picture and trace out, an exit status back.
 #pragma once
 

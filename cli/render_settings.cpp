@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default field texts of the renderer: the window's grid, but scales that show the fractal.
 #include "render_settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of one picture: what a command line or a picture's text chunks describe.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trace lines, formatted without the locale and buffered in large blocks.
 #include "trace_writer.h"
 

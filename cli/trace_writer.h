@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace: one line per pass, "<pass> <px> <py> <r> <g> <b>" and " reset" after a recovery.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background colours of the window's background menu, by the names the renderer uses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point colouring: dice colours by mode, tie colours, fixed-dice colours and the ten rings.
 #include <array>
 #include <cmath>

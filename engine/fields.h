@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields a run reads and writes, with their object names and their German names.
 #pragma once
 

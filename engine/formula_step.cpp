@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formula step: turns u, v, w into the next point by one of eleven formulas.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generator set-up: the load work, Init_State and the values the window's buttons restore.
 #include "generator.h"
 

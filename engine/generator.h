@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice-fractal generator: its state, its routines and the run loop that drives a host.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generator state: every variable that defines a dice fractal and the progress of a run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matrix step: maps the point through one of six linear forms weighted by the dice.
 #include "generator.h"
 #include "single_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: strict, locale-parameterised conversions between field texts and numbers.
 #include "number_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: reading and writing field texts in the conventions of a locale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16-colour palette of the ring colouring and the background menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clock seeding for the window's random generator.
 #include "random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniform random numbers for the engine: SplitMix64, either following the clock or seeded.
 #pragma once
 

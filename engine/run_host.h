@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host of a run: whoever owns the fields, the drawing surface and the event pump.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run loop: Start reads the fields, then passes plot, move the point and roll the dice.
 #include <algorithm>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stores into single-precision variables, where an overflow is an arithmetic failure.
 #pragma once
 

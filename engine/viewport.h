@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing-surface coordinates: the user coordinate system that the two scales define.
 #pragma once
 

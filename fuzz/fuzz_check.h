@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the fuzz targets: a broken one stops the fuzzer like a crash, saying which.
 #pragma once
 

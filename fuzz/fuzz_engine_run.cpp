@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: Start and a short run from any field texts, menu choices and switches.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the number-text reader in a German and an English locale.
 #include <cmath>
 #include <cstddef>

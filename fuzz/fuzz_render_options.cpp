@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the renderer's option parser, and the renderer's refusals, on any command line.
 #include <algorithm>
 #include <cstddef>

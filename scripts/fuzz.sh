@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, libFuzzer, ASan + UBSan) in build-fuzz/ and runs each for a
 # fixed number of inputs on a copy of its seed corpus. Any finding fails the script and is kept
 # in build-fuzz/findings/.   Usage: scripts/fuzz.sh [RUNS]   (RUNS for every target)

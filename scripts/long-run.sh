@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long runs through the renderer: 10^8 passes for three examples, twice each with the same seed.
 # The pictures must be identical and the peak memory must not grow with the pass count.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window benchmark: a full run of example 1 in the main window beside the engine's own run.
 #include <benchmark/benchmark.h>
 

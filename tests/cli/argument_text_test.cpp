@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option list as one shell-quoted line: round trips, shell compatibility, refused lines.
 #include <gtest/gtest.h>
 

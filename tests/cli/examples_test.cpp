@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples table: every example draws a picture that is clearly not empty.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option parsing: tables of good and bad command lines, --von order and the normalised list.
 #include <gtest/gtest.h>
 

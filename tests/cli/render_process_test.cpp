@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary as a user runs it: pictures, text chunks, reproducibility, --von, the trace and
 // every way it can fail.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fraktale-render binary with QProcess; no event loop is needed for the blocking calls.
 #include "renderer_process.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fraktale-render binary as a user would and collects what it leaves behind.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trace lines against printf's "%.17g" in the C locale, and the progress text.
 #include <gtest/gtest.h>
 

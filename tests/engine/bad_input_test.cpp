@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start on hostile field texts, in a German and an English locale: it runs with the value the
 // rules give, or it reports the field and changes nothing.
 #include "engine_fixture.h"

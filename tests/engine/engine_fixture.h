@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A generator on an in-memory host with a fixed seed, and helpers to fill its fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text in a German, an English and a French locale: strict reading, general writing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator: SplitMix64 values, clock reseeds, whole numbers below n.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start's field handling, the passes, the recovery block and runs inside runs.
 #include <cmath>
 #include <cstring>

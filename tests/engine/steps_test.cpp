@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matrix step, formula step and point colouring on hand-set states.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapping user coordinates to the surface's pixels and back.
 #include <gtest/gtest.h>
 

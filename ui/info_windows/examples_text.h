@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worked examples shown in the examples window frm_Beispiele.
 #pragma once
 

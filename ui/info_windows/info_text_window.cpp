@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One read-only information window: a top-level window holding a single locked text field.
 #include "info_text_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layouts of the three information windows: names, captions, sizes and colours.
 #pragma once
 

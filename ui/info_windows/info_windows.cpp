@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the rules, examples and matrix windows for the main window's menu commands.
 #include "info_windows.h"
 

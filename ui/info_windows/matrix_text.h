@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formula of a matrix form, as the matrix window frm_Matrizen shows it.
 #pragma once
 

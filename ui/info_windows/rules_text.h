@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage notes shown in the rules window frm_Regeln.
 #pragma once
 

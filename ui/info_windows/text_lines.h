@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joins the stored lines of an information text into the text its field shows.
 #pragma once
 

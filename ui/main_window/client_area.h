@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Client area of the main window: the red ground that carries the controls and the emblem.
 #pragma once
 

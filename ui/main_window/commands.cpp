@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands: one short handler per button, check box and menu item of the main window.
 #include "commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout table: every control of the main window with its kind, place, text, flags and colours.
 #pragma once
 

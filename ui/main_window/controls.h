@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built window's controls, looked up once by name, for the commands and the run host.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing surface: keeps the picture in its own image and maps user coordinates to pixels.
 #pragma once
 

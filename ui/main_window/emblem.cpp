@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corner emblem: a circle, five lines and an arc that the main window paints in window units.
 #include "emblem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window frm_fraktale: hosts the controls, the generator and the information windows.
 #pragma once
 

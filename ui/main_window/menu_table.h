@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu table: the menu bar's entries and items with their captions and commands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table texts (UTF-8 string views) as Qt strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout units: twips (1/1440 inch) as the layout gives them, converted to logical pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builder: turns the layout and menu tables into widgets and actions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's host in the window: fields, picture and event pump of the main window.
 #pragma once
 

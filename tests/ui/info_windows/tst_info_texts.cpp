@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the rules, examples and matrix texts against the line tables they were written from.
 #include "examples_text.h"
 #include "matrix_text.h"

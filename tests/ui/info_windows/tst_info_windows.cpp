@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the information windows headless and checks layout, single instance, refresh and text.
 #include "examples_text.h"
 #include "info_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands of the main window and their effects on the state, the fields and the marks.
 #include <QApplication>
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as laid out: controls, colours, fonts, menus, marks, focus order and size.
 #include <QApplication>
 #include <QLabel>

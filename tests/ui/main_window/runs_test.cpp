@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live runs in the window: the pass limit, commands between passes, nesting and quitting.
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface (picture, plotting, mouse display) and the emblem on the window.
 #include <QMouseEvent>
 #include <QPainter>

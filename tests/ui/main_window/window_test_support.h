@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the main window's tests: widgets and menu items by name, locales, pass counting.
 #pragma once
 
