@@ -7,10 +7,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/install-packages.sh lintian desktop-file-utils appstream man-db dpkg-dev file
+scripts/install-packages.sh lintian desktop-file-utils appstream man-db dpkg-dev file \
+    xvfb xdotool x11-utils
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 fail() {
     echo "FEHLER: $*" >&2
@@ -104,6 +112,31 @@ bash -c 'source /usr/share/bash-completion/bash_completion
          _completion_loader fraktale-render
          complete -p fraktale-render' >/dev/null 2>&1 ||
     fail "bash findet die Vervollständigung für fraktale-render nicht"
+
+# The window and its menu entry meet on X11 through the window class; the window shows its own
+# 32-pixel icon.
+entry=$(dpkg-query -L "$package" | grep '^/usr/share/applications/.*\.desktop$' | head -n1)
+display=:$((100 + RANDOM % 100))
+Xvfb "$display" -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+DISPLAY=$display /usr/bin/fraktale >/dev/null 2>&1 &
+pids+=($!)
+if window=$(DISPLAY=$display timeout 30 xdotool search --sync --name "Varno'sche Fraktale"); then
+    window=$(head -n1 <<<"$window")
+    class=$(DISPLAY=$display xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+    [[ -n $entry && $class == "$(sed -n 's/^StartupWMClass=//p' "$entry")" ]] ||
+        fail "Fensterklasse „$class“ passt nicht zu StartupWMClass in ${entry:-(kein Menüeintrag)}"
+    DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' ||
+        fail "das Fenster zeigt kein 32-Pixel-Symbol"
+else
+    fail "/usr/bin/fraktale öffnet kein Fenster"
+fi
+kill "${pids[@]}" 2>/dev/null || true
+pids=()
 
 # 4. apt-get purge leaves none of the package's files; a folder may stay only while another
 #    package owns it or something else lives in it.
