@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the window to its desktop entry, so a desktop shows the menu entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FRAKTALE_APP_ID));
     fraktale::MainWindow window;
     window.show();
     return app.exec();
