@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "main_window.h"
+#include "workbench.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     fraktale::MainWindow window;
+    fraktale::Workbench workbench(window);
     window.show();
     return app.exec();
 }
