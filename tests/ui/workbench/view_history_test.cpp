@@ -88,7 +88,7 @@ TEST(ViewHistory, EveryPartOfTheSettingsCounts) {
     history.record(s);
     s.switches[3] = true;
     history.record(s);
-    s.text(Field::txt_sym) = "5";
+    s.text(Field::txt_sym) = std::string("5");
     history.record(s);
     EXPECT_EQ(history.size(), 7u);
 }
