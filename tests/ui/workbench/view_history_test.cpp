@@ -104,6 +104,15 @@ TEST(ViewHistory, BeyondTheCapacityTheOldestGoes) {
     EXPECT_FALSE(history.canGoBack());
 }
 
+TEST(ViewHistory, AlwaysKeepsTheCurrentEntry) {
+    ViewHistory history(0);
+    history.record(settings("1"));
+    history.record(settings("2"));
+    EXPECT_EQ(history.size(), 1u);
+    EXPECT_FALSE(history.canGoBack());
+    EXPECT_EQ(history.currentIndex(), 0u);
+}
+
 TEST(ViewHistory, KeepsAtLeastAHundredEntriesByDefault) {
     ViewHistory history;
     for (int i = 0; i <= 100; ++i) {

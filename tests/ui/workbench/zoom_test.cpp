@@ -15,18 +15,23 @@ constexpr SurfaceSize kSurface{600, 533};
 
 TEST(ProportionalRect, TheWiderExtentDecides) {
     // 300 of 600 across beats 200 of 533 down: 300 wide, 300 * 533 / 600 = 266.5 high.
-    EXPECT_EQ(proportionalRect(100, 100, 400, 300, kSurface), (PixelRect{100, 100, 300, 266.5}));
+    EXPECT_EQ(proportionalRect(100, 120, 400, 320, kSurface), (PixelRect{100, 120, 300, 266.5}));
     // Dragged up and to the left, the band ends at the press point.
     EXPECT_EQ(proportionalRect(400, 300, 100, 100, kSurface), (PixelRect{100, 33.5, 300, 266.5}));
+    // Left and down, and right and up.
+    EXPECT_EQ(proportionalRect(400, 120, 100, 320, kSurface), (PixelRect{100, 120, 300, 266.5}));
+    EXPECT_EQ(proportionalRect(100, 400, 400, 200, kSurface), (PixelRect{100, 133.5, 300, 266.5}));
+    // Straight across: the band still has the surface's height share.
+    EXPECT_EQ(proportionalRect(100, 120, 400, 120, kSurface), (PixelRect{100, 120, 300, 266.5}));
 }
 
 TEST(ProportionalRect, TheTallerExtentDecides) {
-    // 30 of 600 across, 400 of 533 down: 400 high, 400 * 600 / 533 wide.
-    const PixelRect band = proportionalRect(100, 100, 130, 500, kSurface);
+    // Straight down 400 of 533: 400 high, 400 * 600 / 533 wide, to the right of the press.
+    const PixelRect band = proportionalRect(100, 120, 100, 520, kSurface);
     EXPECT_DOUBLE_EQ(band.width, 400.0 * 600 / 533);
     EXPECT_DOUBLE_EQ(band.height, 400);
     EXPECT_EQ(band.x, 100);
-    EXPECT_EQ(band.y, 100);
+    EXPECT_EQ(band.y, 120);
 }
 
 struct ClickCase {
@@ -53,19 +58,19 @@ INSTANTIATE_TEST_SUITE_P(Moves, IsClick,
                          });
 
 TEST(ZoomToRect, TheRectangleFillsTheSurface) {
-    // Middle of the band (250, 233.25) lies (-50, -33.25) from the surface's middle (300, 266.5)
+    // Middle of the band (250, 253.25) lies (-50, -13.25) from the surface's middle (300, 266.5)
     // at one unit per pixel.
     const View view{.xOffset = 0, .yOffset = 0, .xScala = 600, .yScala = 533};
-    EXPECT_EQ(zoomToRect(view, {100, 100, 300, 266.5}, kSurface),
-              (View{.xOffset = 50, .yOffset = 33.25, .xScala = 300, .yScala = 266.5}));
+    EXPECT_EQ(zoomToRect(view, {100, 120, 300, 266.5}, kSurface),
+              (View{.xOffset = 50, .yOffset = 13.25, .xScala = 300, .yScala = 266.5}));
     // Offsets already in force shift by the same amounts.
     const View shifted{.xOffset = 10, .yOffset = -20, .xScala = 600, .yScala = 533};
-    EXPECT_EQ(zoomToRect(shifted, {100, 100, 300, 266.5}, kSurface),
-              (View{.xOffset = 60, .yOffset = 13.25, .xScala = 300, .yScala = 266.5}));
-    // Two units per pixel: the same band is 600 units wide and its middle (-100, -66.5) away.
+    EXPECT_EQ(zoomToRect(shifted, {100, 120, 300, 266.5}, kSurface),
+              (View{.xOffset = 60, .yOffset = -6.75, .xScala = 300, .yScala = 266.5}));
+    // Two units per pixel: the same band is 600 units wide and its middle (-100, -26.5) away.
     const View coarse{.xOffset = 0, .yOffset = 0, .xScala = 1200, .yScala = 1066};
-    EXPECT_EQ(zoomToRect(coarse, {100, 100, 300, 266.5}, kSurface),
-              (View{.xOffset = 100, .yOffset = 66.5, .xScala = 600, .yScala = 533}));
+    EXPECT_EQ(zoomToRect(coarse, {100, 120, 300, 266.5}, kSurface),
+              (View{.xOffset = 100, .yOffset = 26.5, .xScala = 600, .yScala = 533}));
 }
 
 TEST(ZoomToRect, TheWholeSurfaceChangesNothing) {
@@ -81,9 +86,10 @@ struct WheelCase {
 
 class ZoomAround : public testing::TestWithParam<WheelCase> {};
 
-// The pixel (450, 400) lies (150, 133.5) from the middle at one unit per pixel.
+// The pixel (450, 400) lies (150, 133.5) from the middle at one unit per pixel; the offsets in
+// force, 10 and -20, shift the results by the same amounts.
 TEST_P(ZoomAround, ScalesByPowersOfTwoAroundThePixel) {
-    const View view{.xOffset = 0, .yOffset = 0, .xScala = 600, .yScala = 533};
+    const View view{.xOffset = 10, .yOffset = -20, .xScala = 600, .yScala = 533};
     const View zoomed = zoomAround(view, 450, 400, GetParam().steps, kSurface);
     EXPECT_EQ(zoomed, GetParam().expected);
     // The pixel still shows the same point: its surface coordinate less the offsets.
@@ -95,10 +101,10 @@ TEST_P(ZoomAround, ScalesByPowersOfTwoAroundThePixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ZoomAround,
-    testing::Values(WheelCase{"closer", 1, {-75, -66.75, 300, 266.5}},
-                    WheelCase{"farther", -1, {150, 133.5, 1200, 1066}},
-                    WheelCase{"two_closer", 2, {-112.5, -100.125, 150, 133.25}},
-                    WheelCase{"none", 0, {0, 0, 600, 533}}),
+    testing::Values(WheelCase{"closer", 1, {-65, -86.75, 300, 266.5}},
+                    WheelCase{"farther", -1, {160, 113.5, 1200, 1066}},
+                    WheelCase{"two_closer", 2, {-102.5, -120.125, 150, 133.25}},
+                    WheelCase{"none", 0, {10, -20, 600, 533}}),
     [](const testing::TestParamInfo<WheelCase>& param) { return std::string(param.param.name); });
 
 struct FitCase {
@@ -131,8 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"smallest_normal_scale", {0, 0, 1.1754943508222875e-38, 1}, ViewFit::Fits},
         FitCase{"subnormal_scale", {0, 0, 1e-39, 1}, ViewFit::TooClose},
         FitCase{"zero_scale", {0, 0, 600, 0}, ViewFit::TooClose},
+        FitCase{"negative_scale", {0, 0, -600, 533}, ViewFit::TooClose},
+        FitCase{"largest_single_scale", {0, 0, 3.4028234663852886e38, 1}, ViewFit::Fits},
+        FitCase{"height_beyond_single", {0, 0, 1, 1e39}, ViewFit::TooFar},
+        FitCase{"x_offset_beyond_single", {-1e39, 0, 1, 1}, ViewFit::TooFar},
         FitCase{"scale_beyond_single", {0, 0, 1e39, 1}, ViewFit::TooFar},
-        FitCase{"offset_beyond_single", {0, -1e39, 1, 1}, ViewFit::TooFar},
+        FitCase{"y_offset_beyond_single", {0, -1e39, 1, 1}, ViewFit::TooFar},
         FitCase{"infinite_scale", {0, 0, INFINITY, 1}, ViewFit::TooFar}),
     [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
