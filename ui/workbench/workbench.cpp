@@ -34,7 +34,6 @@ Workbench::Workbench(MainWindow& window)
     showBeginningOfProgramTexts({m_controls.field(Field::txt_x_Koord),
                                  m_controls.field(Field::txt_y_Koord),
                                  m_controls.field(Field::txt_Iterat)});
-    m_commands.setPassLimit(m_passLimit);
 }
 
 Workbench::~Workbench() {

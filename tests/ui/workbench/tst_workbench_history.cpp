@@ -25,6 +25,8 @@ private slots:
     void switchesAreClickedOnlyWhereTheyDiffer();
     void aStartAfterGoingBackDropsTheEntriesAhead();
     void aRepeatedStartAddsNoEntry();
+    void theStartOfZurueckRecordsNothing();
+    void aStartOfTheUserReplacesAPendingOne();
     void entriesAreDisabledWithNothingToGoTo();
     void aHundredStepsBack();
     void unreadableFieldRecordsNothing();
@@ -213,6 +215,46 @@ void WorkbenchHistoryTest::aRepeatedStartAddsNoEntry() {
     click(**m_w, "cmd_Start");  // the same settings again: the same picture
     QCOMPARE(m_w->bench->history().size(), 2u);
     QVERIFY(m_w->bench->isEnabled(BenchCommand::Forward));
+}
+
+// Zurück during a run, and a field edited before the runs have ended: the start that follows
+// shows those settings but is no new step, so the entry ahead stays.
+void WorkbenchHistoryTest::theStartOfZurueckRecordsNothing() {
+    startTwice();
+    activateMainWindow();
+    DuringRun back([&] { return m_w->generator().runDepth() == 1; },
+                   [&] {
+                       QTest::keyClick(field(**m_w, "txt_2_2"), Qt::Key_Left, Qt::AltModifier);
+                       m_w->setText("txt_sym", "7");
+                   });
+    click(**m_w, "cmd_Start");  // the same settings as the last entry: no new one
+    QVERIFY(back.done());
+    waitForTheNextRun(3000000);
+    QCOMPARE(int(m_w->generator().sym), 7);
+    QCOMPARE(m_w->bench->history().size(), 2u);
+    QCOMPARE(m_w->bench->history().currentIndex(), 0u);
+    QVERIFY(m_w->bench->isEnabled(BenchCommand::Forward));
+}
+
+// Start pressed while the runs end for a Zurück: the user's run reads the restored fields and
+// nests as Start does; no clean start follows once the runs have ended.
+void WorkbenchHistoryTest::aStartOfTheUserReplacesAPendingOne() {
+    startTwice();
+    activateMainWindow();
+    double scaleRead = 0;
+    DuringRun back([&] { return m_w->generator().runDepth() == 1 && m_w->log.total > 2001000; },
+                   [&] {
+                       QTest::keyClick(field(**m_w, "txt_2_2"), Qt::Key_Left, Qt::AltModifier);
+                       click(**m_w, "cmd_Start");
+                       scaleRead = m_w->generator().x_scala;
+                   });
+    click(**m_w, "cmd_Start");
+    QVERIFY(back.done());
+    QTest::qWait(100);
+    QCOMPARE(scaleRead, 1000000.0);  // the first entry's, not the 2 of the run it interrupted
+    // The nested Start cleared Halt, so the interrupted run went on to its million as well.
+    QCOMPARE(m_w->log.total, 4000000u);
+    QCOMPARE(m_w->generator().runDepth(), 0);
 }
 
 void WorkbenchHistoryTest::entriesAreDisabledWithNothingToGoTo() {

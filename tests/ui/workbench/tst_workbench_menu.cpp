@@ -45,6 +45,7 @@ void WorkbenchMenuTest::cleanup() {
 }
 
 void WorkbenchMenuTest::entriesInOrder() {
+    QCOMPARE(menu()->objectName(), QStringLiteral("Bild_Kontextmenue"));
     QStringList shown;
     for (QAction* action : menu()->actions()) {
         shown << (action->isSeparator() ? QStringLiteral("---") : action->text());

@@ -66,8 +66,18 @@ void WorkbenchZoomTest::rectangleFillsTheSurface() {
     QCOMPARE(topLeft, QPointF(-200, -166.5));
     QCOMPARE(bottomRight, QPointF(100, 100));
 
+    // The new run begins on a cleared picture: its first pass finds only its own point.
+    QVERIFY(pixelsOtherThan(m_w->picture()->image(), qRgb(0, 0, 0)) > 1);
+    int drawnAtFirstPass = -1;
+    m_w->log.onPass = [&](const PassRecord& record) {
+        if (record.pass == 1) {
+            drawnAtFirstPass = pixelsOtherThan(m_w->picture()->image(), qRgb(0, 0, 0));
+        }
+    };
     drag(m_w->picture(), {100, 100}, {400, 300});
     waitForTheNextRun(1000000);
+    QTest::qWait(100);  // one start, not one more
+    QVERIFY(drawnAtFirstPass == 0 || drawnAtFirstPass == 1);
 
     QCOMPARE(m_w->text("txt_x_offset"), QStringLiteral("50"));
     QCOMPARE(m_w->text("txt_y_offset"), QStringLiteral("33,25"));
@@ -154,7 +164,7 @@ void WorkbenchZoomTest::shortMovesAreClicks() {
 void WorkbenchZoomTest::escapeCancelsTheDrag() {
     startWithPixelUnits();
     const QImage before = m_w->picture()->image();
-    QRubberBand* band = m_w->bench->gestures().rubberBand();
+    auto* band = named<QRubberBand>(**m_w, "Zoom_Rahmen");
     QTest::mousePress(m_w->picture(), Qt::LeftButton, Qt::NoModifier, {100, 100});
     QTest::mouseMove(m_w->picture(), {400, 300});
     QVERIFY(band->isVisible());
@@ -247,6 +257,7 @@ void WorkbenchZoomTest::zoomDuringARunEndsItAndStartsOnce() {
     click(**m_w, "cmd_Start");
     QVERIFY(wheel.done());
     waitForTheNextRun(passesBefore + 1);
+    QTest::qWait(100);
     QCOMPARE(deepest, 1);
     // The first run finished the pass it was in; then one full run of the zoomed view.
     QCOMPARE(m_w->log.total, passesBefore + 1 + 1000000);
