@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "main_window.h"
+#include "workbench.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Ties the window to its desktop entry, so a desktop shows the menu entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(FRAKTALE_APP_ID));
     fraktale::MainWindow window;
+    fraktale::Workbench workbench(window);
     window.show();
     return app.exec();
 }

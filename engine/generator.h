@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "generator_state.h"
@@ -52,6 +53,9 @@ public:
     Viewport viewport() const { return m_viewport; }
     Random& random() { return m_random; }
     void setPassObserver(PassObserver* observer) { m_observer = observer; }
+    // Called once Start has accepted the fields (corrections written back), before the first
+    // pass; a Start that reports an unreadable field does not call it.
+    void setRunStartHandler(std::function<void()> handler) { m_onRunStart = std::move(handler); }
 
 private:
     bool readFields();
@@ -61,6 +65,7 @@ private:
     Random m_random;
     Viewport m_viewport;
     PassObserver* m_observer = nullptr;
+    std::function<void()> m_onRunStart;
     bool m_quitRequested = false;
     bool m_resetInPass = false;
     int m_runDepth = 0;

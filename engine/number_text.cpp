@@ -2,6 +2,7 @@
 // Number text: strict, locale-parameterised conversions between field texts and numbers.
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -168,15 +169,10 @@ std::optional<T> readFloating(std::string_view text, const NumberFormat& format)
     return value;
 }
 
-std::string writeGeneral(double value, int digits, const NumberFormat& format) {
-    if (value == 0) {
-        return "0";  // also for -0
-    }
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+// The text of to_chars with the locale's decimal separator and an upper-case exponent letter.
+std::string localised(const char* begin, const char* end, const NumberFormat& format) {
     std::string text;
-    for (const char* p = buffer; p != result.ptr; ++p) {
+    for (const char* p = begin; p != end; ++p) {
         if (*p == '.') {
             text += format.decimalSeparator;
         } else if (*p == 'e') {
@@ -186,6 +182,16 @@ std::string writeGeneral(double value, int digits, const NumberFormat& format) {
         }
     }
     return text;
+}
+
+std::string writeGeneral(double value, int digits, const NumberFormat& format) {
+    if (value == 0) {
+        return "0";  // also for -0
+    }
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return localised(buffer, result.ptr, format);
 }
 
 }  // namespace
@@ -220,6 +226,43 @@ std::string writeDouble(double value, const NumberFormat& format) {
 
 std::string writeSingle(float value, const NumberFormat& format) {
     return writeGeneral(value, 7, format);
+}
+
+std::string writeSingleShortest(float value, const NumberFormat& format) {
+    if (value == 0 || !std::isfinite(value)) {
+        return writeSingle(value, format);
+    }
+    char buffer[64];
+    // The fewest significant digits whose correctly rounded text reads back the same single;
+    // nine always do.
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, digits - 1)
+                             .ptr;
+        float back = 0;
+        std::from_chars(buffer, end, back);
+        if (back == value) {
+            break;
+        }
+    }
+    // The decimal order of the first digit, as those digits round it (9.9999 can become 1E+01).
+    const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::scientific, digits - 1)
+                                .ptr;
+    const char* exponentText = std::find(buffer, scientific, 'e') + 1;
+    int order = 0;
+    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), scientific, order);
+    // As in writeSingle's general form: an exponent below 1E-04, and from 1E+07 on unless the
+    // digits needed show the whole number anyway (16777216 rather than 1.677722E+07).
+    constexpr int kGeneralDigits = 7;
+    if (order < -4 || order >= std::max(digits, kGeneralDigits)) {
+        return localised(buffer, scientific, format);
+    }
+    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                     std::chars_format::fixed, std::max(0, digits - 1 - order))
+                           .ptr;
+    return localised(buffer, fixed, format);
 }
 
 }  // namespace fraktale

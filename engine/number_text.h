@@ -40,4 +40,9 @@ std::optional<std::int16_t> readInt16(std::string_view text, const NumberFormat&
 std::string writeDouble(double value, const NumberFormat& format);
 std::string writeSingle(float value, const NumberFormat& format);
 
+// The shortest text that reads back as exactly this single-precision value, in the same general
+// form (locale's decimal separator, no grouping, "1E-05" style exponent only where writeSingle
+// would use one): what a field must hold so that Start reads exactly this value.
+std::string writeSingleShortest(float value, const NumberFormat& format);
+
 }  // namespace fraktale

@@ -174,6 +174,9 @@ bool Generator::readFields() {
 
 void Generator::Run_Start(std::uint64_t passLimit) {
     if (readFields()) {
+        if (m_onRunStart) {
+            m_onRunStart();
+        }
         runPasses(passLimit);
     }
 }

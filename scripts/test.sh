@@ -4,5 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# A virtual X server with a window manager for the test of window activation and stacking.
+scripts/install-packages.sh xvfb openbox x11-utils
 export QT_QPA_PLATFORM=offscreen
 ctest --preset release --parallel "$(nproc)"

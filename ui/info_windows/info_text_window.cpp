@@ -44,6 +44,9 @@ InfoTextWindow::InfoTextWindow(const InfoWindowLayout& layout, std::function<QSt
     setObjectName(QString::fromLatin1(layout.windowName));
     setWindowTitle(QString::fromLatin1(layout.caption));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The matrix window comes up at every matrix choice: it must not take the typing away from
+    // the main window. A click on it activates it as usual.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     const QSize client = pixelSize(layout.clientTwips);
     if (layout.sizable) {

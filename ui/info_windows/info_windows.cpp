@@ -18,12 +18,12 @@ InfoTextWindow* openWindow(const QPointer<InfoTextWindow>& window) {
     return window && !window->isHidden() ? window.data() : nullptr;
 }
 
-// Brings an open window forward, restoring it if the user had minimised it.
+// Brings an open window forward, restoring it if the user had minimised it. The keyboard focus
+// stays where it is: the user goes on typing in the main window.
 void bringToFront(InfoTextWindow* window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    window->activateWindow();
 }
 
 void showWindow(QPointer<InfoTextWindow>& window, const fraktale::InfoWindowLayout& layout,

@@ -21,7 +21,7 @@ public:
     InfoWindows(const InfoWindows&) = delete;
     InfoWindows& operator=(const InfoWindows&) = delete;
 
-    void showRules();     // frm_Regeln: create if not open, else bring to front and activate
+    void showRules();     // frm_Regeln: create if not open, else bring to front; never activate
     void showExamples();  // frm_Beispiele
     void showMatrix();    // frm_Matrizen: create or raise, and refresh for the current Matrix_Nr
     void closeAll();

@@ -161,7 +161,7 @@ void Commands::chooseColourMode(int farbTyp) {
 }
 
 void Commands::start() {
-    m_generator.Run_Start();
+    m_generator.Run_Start(m_passLimit);
 }
 
 void Commands::halt() {

@@ -28,6 +28,8 @@ public:
     void chooseColourMode(int farbTyp);
 
     void start();
+    // How many passes the runs of start() make; Halt ends them earlier.
+    void setPassLimit(std::uint64_t passes) { m_passLimit = passes; }
     void halt();
     void clearPicture();
     void resetStartPoint();
@@ -49,6 +51,7 @@ private:
     Generator& m_generator;
     Controls& m_controls;
     InfoWindows& m_info;
+    std::uint64_t m_passLimit = kWindowPassLimit;
 };
 
 }  // namespace fraktale

@@ -24,6 +24,9 @@ public:
 
     Generator& generator() { return *m_generator; }
     InfoWindows& infoWindows() { return *m_info; }
+    // For the rooms that build on the window (the workbench): its controls and commands.
+    Controls& controls() { return *m_controls; }
+    Commands& commands() { return *m_commands; }
 
 protected:
     // The close box ends the program at once, also in the middle of a run.

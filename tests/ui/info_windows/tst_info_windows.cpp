@@ -255,8 +255,14 @@ void TstInfoWindows::bringsOpenWindowToFront() {
     windows.showExamples();
     QTRY_COMPARE(QApplication::activeWindow(), windows.examplesWindow());
 
+    // Brought forward without taking the keyboard: the window that had it keeps it. (The
+    // offscreen platform stacks nothing; tst_workbench_focus checks the stacking under X.)
+    QWidget* rules = windows.rulesWindow();
     windows.showRules();
-    QTRY_COMPARE(QApplication::activeWindow(), windows.rulesWindow());
+    QCOMPARE(windows.rulesWindow(), rules);
+    QVERIFY(rules->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), windows.examplesWindow());
 
     windows.rulesWindow()->showMinimized();
     QTRY_VERIFY(windows.rulesWindow()->isMinimized());
