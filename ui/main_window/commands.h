@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <string_view>
 
+#include "engine/choices.h"
 #include "engine/generator.h"
 #include "window_builder.h"
 
@@ -33,7 +34,7 @@ public:
     void resetStartPoint();
     void clearCoefficients();
     void resetCoefficients();
-    void toggleSwitch(std::string_view checkBoxName);
+    void toggleSwitch(Switch which);
     void showMousePosition(QPointF pixel);
 
     void newState();
