@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "engine/choices.h"
+#include "engine/examples.h"
+#include "table_text.h"
 #include "ui/info_windows/info_windows.h"
 #include "window_test_support.h"
 
@@ -53,18 +56,18 @@ void RunsTest::cleanup() {
 }
 
 void RunsTest::enterExampleOne() {
-    menuItem(*m_window, "mnu_Matrix", 2)->trigger();
-    menuItem(*m_window, "mnu_Formel", 7)->trigger();
-    QTest::mouseClick(named<QCheckBox>(*m_window, "Check_Eigen"), Qt::LeftButton);
-    const QStringList names{"txt_1_1", "txt_2_1", "txt_3_1", "txt_1_2", "txt_2_2", "txt_3_2",
-                            "txt_1_3", "txt_2_3", "txt_3_3", "txt_1_0", "txt_2_0", "txt_3_0"};
-    const QStringList values{"5", "0", "0", "0", "5", "0", "0", "0", "0", "1", "0", "0"};
-    for (int i = 0; i < names.size(); ++i) {
-        field(*m_window, names[i])->setText(values[i]);
+    Settings settings;
+    applyExample(settings, example(1));
+    menuItem(*m_window, "mnu_Matrix", settings.Matrix_Nr)->trigger();
+    menuItem(*m_window, "mnu_Formel", settings.Fktn)->trigger();
+    for (const SwitchInfo& entry : kSwitches) {
+        if (settings.*entry.setting) {
+            QTest::mouseClick(named<QCheckBox>(*m_window, qs(entry.checkBox)), Qt::LeftButton);
+        }
     }
-    field(*m_window, "txt_sym")->setText("3");
-    field(*m_window, "txt_x_scala")->setText("1,000");
-    field(*m_window, "txt_y_scala")->setText("1,000");
+    for (const auto& [target, text] : exampleFieldTexts(example(1), NumberFormat::german())) {
+        field(*m_window, qs(fieldInfo(target).objectName))->setText(QString::fromStdString(text));
+    }
     m_window->infoWindows().closeAll();
 }
 
