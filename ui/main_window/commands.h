@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QPointF>
-#include <string_view>
 
 #include "engine/choices.h"
 #include "engine/generator.h"
