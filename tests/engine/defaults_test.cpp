@@ -60,6 +60,26 @@ TEST_F(InitState, SetsTheStartValuesOfEveryVariable) {
     EXPECT_EQ(host.viewport().width, 1000000);
 }
 
+// The load work fills the dice table: die 1 shows 1 2 5 6 7 9, die 2 1 3 4 5 8 9, die 3 2 3 4 6
+// 7 8.
+TEST_F(InitState, TheLoadWorkFillsTheDiceTable) {
+    const std::array<std::array<int, 3>, 6> faces{{
+        {1, 1, 2},
+        {2, 3, 3},
+        {5, 4, 4},
+        {6, 5, 6},
+        {7, 8, 7},
+        {9, 9, 8},
+    }};
+    for (std::size_t row = 1; row <= 6; ++row) {
+        EXPECT_EQ(gen.Wuerfel[row][0], 0) << row;
+        for (std::size_t die = 1; die <= 3; ++die) {
+            EXPECT_EQ(gen.Wuerfel[row][die], faces[row - 1][die - 1]) << row << " " << die;
+        }
+    }
+    EXPECT_EQ(gen.Wuerfel[0], (std::array<std::uint8_t, 4>{}));
+}
+
 // A state that was never loaded already holds what Init_State would give it.
 TEST(GeneratorState, StartsWithInitStatesValues) {
     const GeneratorState s;

@@ -193,6 +193,26 @@ std::vector<ReadCase> readCases() {
          .corrections = {},
          .error = InputError{Field::txt_sym,
                              "Zahl außerhalb des zulässigen Bereichs im Feld Symmetrie: „32768“"}});
+    // A refused text is shown up to 40 bytes, cut between whole UTF-8 characters.
+    const std::string forty(40, '7');
+    cases.push_back({.name = "TheFirstFortyBytesAreShown",
+                     .texts = {{Field::txt_x_offset, forty + "x"}},
+                     .values = {},
+                     .corrections = {},
+                     .error = InputError{Field::txt_x_offset,
+                                         "Ungültige Zahl im Feld x Offset: „" + forty + "…“"}});
+    cases.push_back({.name = "FortyBytesAreShownWhole",
+                     .texts = {{Field::txt_x_offset, forty.substr(1) + "x"}},
+                     .values = {},
+                     .corrections = {},
+                     .error = InputError{Field::txt_x_offset, "Ungültige Zahl im Feld x Offset: „" +
+                                                                  forty.substr(1) + "x“"}});
+    cases.push_back({.name = "CutBeforeACharacterThatWouldBeSplit",
+                     .texts = {{Field::txt_x_offset, forty.substr(1) + "ä7"}},
+                     .values = {},
+                     .corrections = {},
+                     .error = InputError{Field::txt_x_offset, "Ungültige Zahl im Feld x Offset: „" +
+                                                                  forty.substr(1) + "…“"}});
     return cases;
 }
 
