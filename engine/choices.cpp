@@ -4,16 +4,6 @@
 
 namespace fraktale {
 
-// switchInfo() finds a switch by its position in the table.
-static_assert([] {
-    for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-        if (kSwitches[i].which != static_cast<Switch>(i)) {
-            return false;
-        }
-    }
-    return true;
-}());
-
 bool chooseFormula(Generator& generator, int k) {
     if (k < 1 || k > kFormulaCount) {
         return false;

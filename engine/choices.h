@@ -55,7 +55,12 @@ inline constexpr std::array<SwitchInfo, 4> kSwitches{{
 }};
 
 constexpr const SwitchInfo& switchInfo(Switch which) {
-    return kSwitches[static_cast<std::size_t>(which)];
+    for (const SwitchInfo& info : kSwitches) {
+        if (info.which == which) {
+            return info;
+        }
+    }
+    return kSwitches.front();  // every switch has its row
 }
 
 // A click on the switch's check box: the flag becomes 1 minus the flag, whatever the box shows,
