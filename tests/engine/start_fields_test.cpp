@@ -207,12 +207,20 @@ std::vector<ReadCase> readCases() {
                      .corrections = {},
                      .error = InputError{Field::txt_x_offset, "Ungültige Zahl im Feld x Offset: „" +
                                                                   forty.substr(1) + "x“"}});
+    // "ß" takes bytes 40 and 41; half of it would be no character.
     cases.push_back({.name = "CutBeforeACharacterThatWouldBeSplit",
-                     .texts = {{Field::txt_x_offset, forty.substr(1) + "ä7"}},
+                     .texts = {{Field::txt_x_offset, forty.substr(1) + "ß7"}},
                      .values = {},
                      .corrections = {},
                      .error = InputError{Field::txt_x_offset, "Ungültige Zahl im Feld x Offset: „" +
                                                                   forty.substr(1) + "…“"}});
+    // A command line can hand over bytes that are no UTF-8 at all: nothing whole is left.
+    cases.push_back(
+        {.name = "NothingWholeToShow",
+         .texts = {{Field::txt_x_offset, std::string(45, '\x80')}},
+         .values = {},
+         .corrections = {},
+         .error = InputError{Field::txt_x_offset, "Ungültige Zahl im Feld x Offset: „…“"}});
     return cases;
 }
 
