@@ -2,8 +2,8 @@
 // Passes per second of the run loop, plotting into an in-memory picture.
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
-
+#include "engine/choices.h"
+#include "engine/examples.h"
 #include "engine/generator.h"
 #include "engine/memory_host.h"
 
@@ -12,32 +12,28 @@ namespace {
 
 constexpr std::uint64_t kPasses = 2000000;
 
+// Example 1's grid and scales with these menus, switches and symmetry.
 struct Mix {
-    std::int16_t matrix = 2;
-    std::int16_t formula = 7;
+    int matrix = 2;
+    int formula = 7;
     const char* symmetry = "9";
-    std::uint8_t ringColours = 0;
-    std::uint8_t fixedDice = 0;
+    bool ringColours = false;
+    bool fixedDice = false;
 };
 
 void runMix(benchmark::State& state, Mix mix) {
-    MemoryHost host(600, 533);
+    MemoryHost host;
     Generator gen(host, Random::seeded(1));
     gen.Load();
-    gen.Matrix_Nr = mix.matrix;
-    gen.Fktn = mix.formula;
-    gen.Farbe = mix.ringColours;
-    gen.Eigen = mix.fixedDice;
-    const std::initializer_list<std::pair<Field, const char*>> texts = {
-        {Field::txt_1_1, "5"},     {Field::txt_2_1, "0"},     {Field::txt_3_1, "0"},
-        {Field::txt_1_2, "0"},     {Field::txt_2_2, "5"},     {Field::txt_3_2, "0"},
-        {Field::txt_1_3, "0"},     {Field::txt_2_3, "0"},     {Field::txt_3_3, "0"},
-        {Field::txt_1_0, "1"},     {Field::txt_2_0, "0"},     {Field::txt_3_0, "0"},
-        {Field::txt_x_scala, "1"}, {Field::txt_y_scala, "1"}, {Field::txt_sym, mix.symmetry},
-    };
-    for (const auto& [field, text] : texts) {
-        host.setFieldText(field, text);
-    }
+    Settings settings;
+    applyExample(settings, example(1));
+    settings.Matrix_Nr = mix.matrix;
+    settings.Fktn = mix.formula;
+    settings.Farbe = mix.ringColours;
+    settings.Eigen = mix.fixedDice;
+    settings.text(Field::txt_sym) = mix.symmetry;
+    makeChoices(gen, settings);
+    enterFieldTexts(host, settings.fieldTexts);
     for (auto _ : state) {
         gen.Run_Start(kPasses);
         benchmark::DoNotOptimize(host.pixels().data());
@@ -48,11 +44,11 @@ void runMix(benchmark::State& state, Mix mix) {
 }
 
 BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_dice_colours, Mix{})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_ring_colours, Mix{.ringColours = 1})
+BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_ring_colours, Mix{.ringColours = true})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runMix, formula8_sym9, Mix{.formula = 8})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runMix, formula11_sym9, Mix{.formula = 11})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runMix, example1, Mix{.symmetry = "3", .fixedDice = 1})
+BENCHMARK_CAPTURE(runMix, example1, Mix{.symmetry = "3", .fixedDice = true})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

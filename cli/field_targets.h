@@ -33,8 +33,4 @@ inline constexpr FieldTarget kScales{
 inline constexpr FieldTarget kOffsets{.fields = {Field::txt_x_offset, Field::txt_y_offset},
                                       .count = 2};
 
-// Every field that Start reads, grouped as the options fill them.
-inline constexpr std::array<FieldTarget, 8> kInputTargets{
-    kRowFx, kRowFy, kRowFz, kRowA, kStartPoint, kSymmetry, kScales, kOffsets};
-
 }  // namespace fraktale::cli

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/backgrounds.h"
-#include "examples.h"
+#include "engine/examples.h"
 #include "field_targets.h"
 
 namespace fraktale::cli {

@@ -35,4 +35,8 @@ constexpr std::optional<Rgb> backgroundByName(std::string_view name) {
     return std::nullopt;
 }
 
+// The surface's colour when the program starts.
+inline constexpr std::string_view kStartBackground = "schwarz";
+inline constexpr Rgb kStartBackgroundColour = backgroundByName(kStartBackground).value();
+
 }  // namespace fraktale

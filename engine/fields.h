@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace fraktale {
@@ -76,5 +77,20 @@ inline constexpr std::array<FieldInfo, kFieldCount> kFields{{
 constexpr const FieldInfo& fieldInfo(Field field) {
     return kFields[static_cast<std::size_t>(field)];
 }
+
+// The text of every field, indexed by Field.
+using FieldTexts = std::array<std::string, kFieldCount>;
+
+constexpr std::size_t fieldIndex(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
+// One text for one field: a correction Start writes back, or a text an example enters.
+struct FieldText {
+    Field field;
+    std::string text;
+
+    friend bool operator==(const FieldText&, const FieldText&) = default;
+};
 
 }  // namespace fraktale

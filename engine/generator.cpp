@@ -2,6 +2,8 @@
 // Generator set-up: the load work, Init_State and the values the window's buttons restore.
 #include "generator.h"
 
+#include "coefficients.h"
+
 namespace fraktale {
 
 namespace {
@@ -26,8 +28,8 @@ void Generator::Load() {
 }
 
 void Generator::Init_State() {
-    x_scala = 1000000;
-    y_scala = 1000000;
+    x_scala = kStartScale;
+    y_scala = kStartScale;
     setCoordinateSystem(Viewport::forScales(x_scala, y_scala));
     m_random.reseedFromClock();
     Zykl = 0;
@@ -36,40 +38,28 @@ void Generator::Init_State() {
     resetRotation();
     x_offset = 0;
     y_offset = 0;
-    Ring = 4;
-    Farb_Typ = 0;
+    Ring = kStartRing;
+    Farb_Typ = kStartColourMode;
     Farbe = 0;
-    col_R = col_G = col_B = 255;
-    fak_R = fak_G = fak_B = 27;
-    x = 0.01;
-    y = 0.02;
-    z = 0.03;
-    sym = 3;
+    col_R = col_G = col_B = kStartColour;
+    fak_R = fak_G = fak_B = kStartColourFactor;
     resetStartPoint();
-    w[1] = 1;
-    w[2] = 2;
-    w[3] = 3;
+    sym = kStartSymmetry;
+    w[1] = kStartDice[0];
+    w[2] = kStartDice[1];
+    w[3] = kStartDice[2];
     resetCoefficients();
-    Matrix_Nr = 1;
-    m_host.setFieldText(Field::txt_Matrix, "1");
-    Fktn = 1;
-    m_host.setFieldText(Field::txt_Fktn, "1");
+    Matrix_Nr = kStartMatrixForm;
+    m_host.setFieldText(Field::txt_Matrix, std::to_string(Matrix_Nr));
+    Fktn = kStartFormula;
+    m_host.setFieldText(Field::txt_Fktn, std::to_string(Fktn));
     m_host.stateReset();
 }
 
 void Generator::resetCoefficients() {
-    m10 = -1;
-    m20 = 0;
-    m30 = 1;
-    m11 = 0.6f;
-    m21 = 0.7f;
-    m31 = 0.2f;
-    m12 = 0.1f;
-    m22 = 0.5f;
-    m32 = 0.9f;
-    m13 = 0.8f;
-    m23 = 0.3f;
-    m33 = 0.4f;
+    for (const CoefficientField& entry : kCoefficientFields) {
+        this->*entry.coefficient = entry.startValue;
+    }
 }
 
 void Generator::clearCoefficients() {
@@ -79,18 +69,18 @@ void Generator::clearCoefficients() {
 }
 
 void Generator::resetStartPoint() {
-    x = 0.01;
-    y = 0.02;
-    z = 0.03;
+    x = kStartPoint.x;
+    y = kStartPoint.y;
+    z = kStartPoint.z;
     x_next = static_cast<float>(x);
     y_next = static_cast<float>(y);
     z_next = static_cast<float>(z);
 }
 
 void Generator::resetRotation() {
-    i1 = 1;
-    i2 = 2;
-    i3 = 3;
+    i1 = kStartRotation[0];
+    i2 = kStartRotation[1];
+    i3 = kStartRotation[2];
 }
 
 void Generator::setCoordinateSystem(const Viewport& view) {

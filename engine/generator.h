@@ -6,13 +6,16 @@
 #include <functional>
 #include <string>
 
+#include "defaults.h"
 #include "generator_state.h"
 #include "random.h"
 #include "run_host.h"
 
 namespace fraktale {
 
-inline constexpr std::uint64_t kWindowPassLimit = 1000000;
+struct StartReading;
+
+inline constexpr std::uint64_t kWindowPassLimit = kPassLimit;
 
 // The routines keep the names the team uses and work on the inherited state, so each reads
 // like its formula. A routine that can overflow returns false when a store failed; the rest of
@@ -58,7 +61,8 @@ public:
     void setRunStartHandler(std::function<void()> handler) { m_onRunStart = std::move(handler); }
 
 private:
-    bool readFields();
+    bool readFields();  // reads (see readStartFields), then stores; false when a field is refused
+    void applyStartReading(const StartReading& reading);
     void runPasses(std::uint64_t passLimit);
 
     RunHost& m_host;

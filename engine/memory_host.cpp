@@ -4,38 +4,9 @@
 
 #include <algorithm>
 
-namespace fraktale {
+#include "progress_text.h"
 
-std::array<std::string, kFieldCount> initialFieldTexts(const NumberFormat& format) {
-    std::array<std::string, kFieldCount> texts;
-    const auto set = [&](Field field, std::string text) {
-        texts[static_cast<std::size_t>(field)] = std::move(text);
-    };
-    set(Field::txt_x_Start, writeDouble(0.01, format));
-    set(Field::txt_y_Start, writeDouble(0.02, format));
-    set(Field::txt_z_Start, writeDouble(0.03, format));
-    set(Field::txt_1_1, "0.6");
-    set(Field::txt_2_1, "0.7");
-    set(Field::txt_3_1, "0.2");
-    set(Field::txt_1_2, "0.1");
-    set(Field::txt_2_2, "0.5");
-    set(Field::txt_3_2, "0.9");
-    set(Field::txt_1_3, "0.8");
-    set(Field::txt_2_3, "0.3");
-    set(Field::txt_3_3, "0.4");
-    set(Field::txt_1_0, "-1");
-    set(Field::txt_2_0, "0");
-    set(Field::txt_3_0, "1");
-    set(Field::txt_x_offset, "0");
-    set(Field::txt_y_offset, "0");
-    set(Field::txt_x_scala, "1000000");
-    set(Field::txt_y_scala, "1000000");
-    set(Field::txt_sym, "3");
-    set(Field::txt_Iterat, "0");
-    set(Field::txt_Matrix, "1");
-    set(Field::txt_Fktn, "1");
-    return texts;
-}
+namespace fraktale {
 
 MemoryHost::MemoryHost(int width, int height, NumberFormat format)
     : m_width(std::max(1, width)),
@@ -75,11 +46,7 @@ void MemoryHost::pump(const RunProgress& progress) {
 
 void MemoryHost::runEnded(const RunProgress& progress) {
     m_progress = progress;
-    setFieldText(Field::txt_Iterat, writeDouble(static_cast<double>(progress.passes), m_format));
-    if (progress.haveCoordinates) {
-        setFieldText(Field::txt_x_Koord, writeDouble(progress.xKoord, m_format));
-        setFieldText(Field::txt_y_Koord, writeDouble(progress.yKoord, m_format));
-    }
+    showProgress(*this, progress);
 }
 
 void MemoryHost::reportInputError(Field field, const std::string& message) {

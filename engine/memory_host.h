@@ -7,22 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "backgrounds.h"
+#include "defaults.h"
 #include "palette.h"
 #include "run_host.h"
+#include "settings.h"
+#include "start_fields.h"
 
 namespace fraktale {
-
-// A field Start could not read, with the message that names it.
-struct InputError {
-    Field field;
-    std::string message;
-};
 
 // Serves the renderer, the tests and the benchmarks. Fields start with the window's texts in
 // the given number format; the picture is a 32-bit RGB buffer filled with the background.
 class MemoryHost : public RunHost {
 public:
-    explicit MemoryHost(int width = 600, int height = 533,
+    explicit MemoryHost(int width = kSurfaceWidth, int height = kSurfaceHeight,
                         NumberFormat format = NumberFormat::plain());
 
     std::string fieldText(Field field) const override;
@@ -58,8 +56,8 @@ private:
     int m_width;
     int m_height;
     NumberFormat m_format;
-    std::array<std::string, kFieldCount> m_texts;
-    Rgb m_background{};
+    FieldTexts m_texts;
+    Rgb m_background = kStartBackgroundColour;
     std::vector<std::uint32_t> m_pixels;
     Viewport m_viewport;
     std::uint32_t m_pumpInterval = 4096;
@@ -68,9 +66,5 @@ private:
     std::vector<InputError> m_errors;
     int m_clears = 0;
 };
-
-// The window's field texts as laid out, written for the given number format: the grid keeps its
-// dot ("0.6") in every locale, the start values use the locale's separator.
-std::array<std::string, kFieldCount> initialFieldTexts(const NumberFormat& format);
 
 }  // namespace fraktale

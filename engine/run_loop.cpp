@@ -1,175 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run loop: Start reads the fields, then passes plot, move the point and roll the dice.
 #include <algorithm>
-#include <optional>
-#include <vector>
+#include <variant>
 
+#include "coefficients.h"
 #include "generator.h"
 #include "palette.h"
+#include "start_fields.h"
 
 namespace fraktale {
 
 namespace {
 
 constexpr double kFarAway = 1000000;  // beyond this a coordinate is re-seeded before plotting
-constexpr double kStartLimit = 99999;
-constexpr std::size_t kShownTextLength = 40;
-
-std::string shownText(const std::string& text) {
-    if (text.size() <= kShownTextLength) {
-        return text;
-    }
-    std::size_t cut = kShownTextLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;  // keep whole UTF-8 characters
-    }
-    return text.substr(0, cut) + "…";
-}
-
-bool isBlankText(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
-// Everything Start will store and write back, gathered before anything is changed.
-struct StartSettings {
-    double start[3] = {};
-    float coefficients[12] = {};
-    double offsets[2] = {};
-    double scales[2] = {};
-    std::int16_t symmetry = 1;
-    std::vector<std::pair<Field, std::string>> corrections;  // field texts to rewrite, in order
-};
-
-constexpr Field kStartFields[3] = {Field::txt_x_Start, Field::txt_y_Start, Field::txt_z_Start};
-constexpr double kStartDefaults[3] = {0.01, 0.02, 0.03};
-constexpr Field kCoefficientFields[12] = {
-    Field::txt_1_1, Field::txt_2_1, Field::txt_3_1, Field::txt_1_2, Field::txt_2_2, Field::txt_3_2,
-    Field::txt_1_3, Field::txt_2_3, Field::txt_3_3, Field::txt_1_0, Field::txt_2_0, Field::txt_3_0,
-};
-constexpr Field kOffsetFields[2] = {Field::txt_x_offset, Field::txt_y_offset};
-constexpr Field kScaleFields[2] = {Field::txt_x_scala, Field::txt_y_scala};
-
-// Reads one field as a single-precision number; an empty (or blank) field gives nothing and no
-// error. On an unreadable text the error message is set.
-struct SingleField {
-    std::optional<float> value;
-    std::optional<std::string> error;
-};
-
-SingleField readSingleField(const RunHost& host, Field field, const NumberFormat& format) {
-    const std::string text = host.fieldText(field);
-    if (isBlankText(text)) {
-        return {};
-    }
-    if (const auto value = readSingle(text, format)) {
-        return {value, std::nullopt};
-    }
-    const std::string name(fieldInfo(field).germanName);
-    const char* problem = looksLikeNumber(text, format)
-                              ? "Zahl außerhalb des zulässigen Bereichs im Feld "
-                              : "Ungültige Zahl im Feld ";
-    return {std::nullopt, problem + name + ": „" + shownText(text) + "“"};
-}
 
 }  // namespace
 
 bool Generator::readFields() {
-    const NumberFormat format = m_host.numberFormat();
-    StartSettings settings;
-    const auto fail = [&](Field field, const std::string& message) {
-        m_host.reportInputError(field, message);
+    FieldTexts texts;
+    for (const InputField& input : kInputFields) {
+        texts[fieldIndex(input.field)] = m_host.fieldText(input.field);
+    }
+    const auto reading = readStartFields(texts, m_host.numberFormat());
+    if (const auto* error = std::get_if<InputError>(&reading)) {
+        m_host.reportInputError(error->field, error->message);
         return false;
-    };
+    }
+    applyStartReading(std::get<StartReading>(reading));
+    return true;
+}
 
-    for (int i = 0; i < 3; ++i) {
-        const auto read = readSingleField(m_host, kStartFields[i], format);
-        if (read.error) {
-            return fail(kStartFields[i], *read.error);
-        }
-        if (!read.value || std::fabs(*read.value) > kStartLimit) {
-            settings.start[i] = kStartDefaults[i];
-            settings.corrections.emplace_back(kStartFields[i],
-                                              writeDouble(kStartDefaults[i], format));
-        } else {
-            settings.start[i] = *read.value;
-        }
-    }
-    for (int i = 0; i < 12; ++i) {
-        const auto read = readSingleField(m_host, kCoefficientFields[i], format);
-        if (read.error) {
-            return fail(kCoefficientFields[i], *read.error);
-        }
-        if (!read.value) {
-            settings.corrections.emplace_back(kCoefficientFields[i], "0");
-        }
-        settings.coefficients[i] = read.value.value_or(0.0f);
-    }
-    for (int i = 0; i < 2; ++i) {
-        const auto read = readSingleField(m_host, kOffsetFields[i], format);
-        if (read.error) {
-            return fail(kOffsetFields[i], *read.error);
-        }
-        if (!read.value) {
-            settings.corrections.emplace_back(kOffsetFields[i], "0");
-        }
-        settings.offsets[i] = read.value.value_or(0.0f);
-    }
-    for (int i = 0; i < 2; ++i) {
-        const auto read = readSingleField(m_host, kScaleFields[i], format);
-        if (read.error) {
-            return fail(kScaleFields[i], *read.error);
-        }
-        if (!read.value) {
-            settings.scales[i] = 100;
-            settings.corrections.emplace_back(kScaleFields[i], "100");
-        } else if (*read.value <= 0) {
-            settings.scales[i] = 0.1;
-            settings.corrections.emplace_back(kScaleFields[i], writeDouble(0.1, format));
-        } else {
-            settings.scales[i] = *read.value;
-        }
-    }
-    {
-        const std::string text = m_host.fieldText(Field::txt_sym);
-        if (isBlankText(text)) {
-            settings.symmetry = 1;
-            settings.corrections.emplace_back(Field::txt_sym, "1");
-        } else if (const auto value = readInt16(text, format)) {
-            settings.symmetry = std::clamp<std::int16_t>(*value, 1, 9);
-            settings.corrections.emplace_back(Field::txt_sym, std::to_string(settings.symmetry));
-        } else {
-            const std::string name(fieldInfo(Field::txt_sym).germanName);
-            const char* problem = looksLikeNumber(text, format)
-                                      ? "Zahl außerhalb des zulässigen Bereichs im Feld "
-                                      : "Ungültige Zahl im Feld ";
-            return fail(Field::txt_sym, problem + name + ": „" + shownText(text) + "“");
-        }
-    }
-
-    // Everything is readable: from here on Start changes the state and the fields.
+void Generator::applyStartReading(const StartReading& reading) {
     halt = false;
     m_host.setFieldText(Field::txt_Iterat, "0");
-    x = settings.start[0];
-    y = settings.start[1];
-    z = settings.start[2];
+    x = reading.value(Field::txt_x_Start);
+    y = reading.value(Field::txt_y_Start);
+    z = reading.value(Field::txt_z_Start);
     x_next = static_cast<float>(x);
     y_next = static_cast<float>(y);
     z_next = static_cast<float>(z);
-    float* const coefficients[12] = {&m11, &m21, &m31, &m12, &m22, &m32,
-                                     &m13, &m23, &m33, &m10, &m20, &m30};
-    for (int i = 0; i < 12; ++i) {
-        *coefficients[i] = settings.coefficients[i];
+    for (const CoefficientField& entry : kCoefficientFields) {
+        this->*entry.coefficient = static_cast<float>(reading.value(entry.field));
     }
-    x_offset = settings.offsets[0];
-    y_offset = settings.offsets[1];
-    x_scala = settings.scales[0];
-    y_scala = settings.scales[1];
-    sym = settings.symmetry;
-    for (const auto& [field, text] : settings.corrections) {
+    x_offset = reading.value(Field::txt_x_offset);
+    y_offset = reading.value(Field::txt_y_offset);
+    x_scala = reading.value(Field::txt_x_scala);
+    y_scala = reading.value(Field::txt_y_scala);
+    sym = static_cast<std::int16_t>(reading.value(Field::txt_sym));
+    for (const auto& [field, text] : reading.corrections) {
         m_host.setFieldText(field, text);
     }
     setCoordinateSystem(Viewport::forScales(x_scala, y_scala));
-    return true;
 }
 
 void Generator::Run_Start(std::uint64_t passLimit) {
@@ -182,9 +63,9 @@ void Generator::Run_Start(std::uint64_t passLimit) {
 }
 
 void Generator::Error_Reset() {
-    x = 0.01;
-    y = 0.02;
-    z = 0.03;
+    x = kStartPoint.x;
+    y = kStartPoint.y;
+    z = kStartPoint.z;
     m_host.clearSurface();
     x_next = static_cast<float>(x);
     y_next = static_cast<float>(y);

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "defaults.h"
+
 namespace fraktale {
 
 // Origin in the middle, x to the right, y downward; the visible area is width x height units.
+// A new one is Init_State's.
 struct Viewport {
-    double left = -500000, top = -500000, width = 1000000, height = 1000000;
+    double left = -kStartScale / 2, top = -kStartScale / 2;
+    double width = kStartScale, height = kStartScale;
 
     static Viewport forScales(double xScala, double yScala) {
         return {-xScala / 2, -yScala / 2, xScala, yScala};

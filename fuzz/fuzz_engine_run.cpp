@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/choices.h"
 #include "engine/generator.h"
 #include "engine/memory_host.h"
+#include "engine/start_fields.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -20,13 +22,7 @@ using fraktale::fuzz::check;
 constexpr std::uint64_t kPassLimit = 1000;
 
 // Every field Start reads, in the order the input gives their texts.
-constexpr std::array kReadFields{
-    Field::txt_x_Start,  Field::txt_y_Start, Field::txt_z_Start, Field::txt_1_1,
-    Field::txt_2_1,      Field::txt_3_1,     Field::txt_1_2,     Field::txt_2_2,
-    Field::txt_3_2,      Field::txt_1_3,     Field::txt_2_3,     Field::txt_3_3,
-    Field::txt_1_0,      Field::txt_2_0,     Field::txt_3_0,     Field::txt_x_offset,
-    Field::txt_y_offset, Field::txt_x_scala, Field::txt_y_scala, Field::txt_sym,
-};
+constexpr const auto& kReadFields = fraktale::kInputFields;
 
 // How Start's refusals begin; each goes on to name the field and show its text.
 constexpr std::string_view kRefusals[] = {
@@ -65,8 +61,7 @@ int within(std::uint64_t value, int first, int last) {
 
 struct Run {
     fraktale::NumberFormat format = fraktale::NumberFormat::german();
-    int Matrix_Nr = 1, Fktn = 1, Farb_Typ = 0;
-    bool Farbe = false, Eigen = false, Wechsel = false, Zykl = false;
+    fraktale::Settings choices;  // the menus and switches; its texts are not used
     std::uint64_t seed = 0;
     std::vector<std::string_view> texts;  // for kReadFields; missing ones keep the window's
 };
@@ -82,14 +77,14 @@ Run readRun(std::string_view input) {
     if (word(0) == "en") {
         run.format = {".", ","};
     }
-    run.Matrix_Nr = within(numberIn(word(1)), 1, 6);
-    run.Fktn = within(numberIn(word(2)), 1, 11);
-    run.Farb_Typ = within(numberIn(word(3)), 0, 9);
+    run.choices.Matrix_Nr = within(numberIn(word(1)), 1, fraktale::kMatrixFormCount);
+    run.choices.Fktn = within(numberIn(word(2)), 1, fraktale::kFormulaCount);
+    run.choices.Farb_Typ = within(numberIn(word(3)), 0, fraktale::kColourModeCount - 1);
     const std::string_view switches = word(4);
-    run.Farbe = switches.find('F') != std::string_view::npos;
-    run.Eigen = switches.find('E') != std::string_view::npos;
-    run.Wechsel = switches.find('W') != std::string_view::npos;
-    run.Zykl = switches.find('Z') != std::string_view::npos;
+    run.choices.Farbe = switches.find('F') != std::string_view::npos;
+    run.choices.Eigen = switches.find('E') != std::string_view::npos;
+    run.choices.Wechsel = switches.find('W') != std::string_view::npos;
+    run.choices.Zykl = switches.find('Z') != std::string_view::npos;
     run.seed = numberIn(word(5));
     lines.erase(lines.begin());
     lines.resize(std::min(lines.size(), kReadFields.size()));
@@ -100,7 +95,7 @@ Run readRun(std::string_view input) {
 std::array<std::string, kReadFields.size()> readTexts(const fraktale::MemoryHost& host) {
     std::array<std::string, kReadFields.size()> texts;
     for (std::size_t i = 0; i < kReadFields.size(); ++i) {
-        texts[i] = host.fieldText(kReadFields[i]);
+        texts[i] = host.fieldText(kReadFields[i].field);
     }
     return texts;
 }
@@ -119,15 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fraktale::MemoryHost host(64, 64, run.format);
     fraktale::Generator gen(host, fraktale::Random::seeded(run.seed));
     gen.Load();
-    gen.Matrix_Nr = static_cast<std::int16_t>(run.Matrix_Nr);
-    gen.Fktn = static_cast<std::int16_t>(run.Fktn);
-    gen.Farb_Typ = static_cast<std::uint8_t>(run.Farb_Typ);
-    gen.Farbe = run.Farbe ? 1 : 0;
-    gen.Eigen = run.Eigen ? 1 : 0;
-    gen.Wechsel = run.Wechsel ? 1 : 0;
-    gen.Zykl = run.Zykl ? 1 : 0;
+    fraktale::makeChoices(gen, run.choices);
     for (std::size_t i = 0; i < run.texts.size(); ++i) {
-        host.setFieldText(kReadFields[i], std::string(run.texts[i]));
+        host.setFieldText(kReadFields[i].field, std::string(run.texts[i]));
     }
     const auto textsBefore = readTexts(host);
     const std::string counterBefore = host.fieldText(Field::txt_Iterat);

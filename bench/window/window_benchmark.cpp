@@ -9,39 +9,33 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/choices.h"
+#include "engine/examples.h"
 #include "engine/generator.h"
 #include "engine/memory_host.h"
 #include "main_window.h"
 
 namespace {
 
-using fraktale::Field;
-
 // Example 1, the triangular snowflake, as a user enters it in a decimal-comma locale.
-struct FieldText {
-    Field field;
-    const char* text;
-};
+const fraktale::Example& kExampleOne = fraktale::example(1);
 
-constexpr FieldText kExampleOne[] = {
-    {Field::txt_1_1, "5"}, {Field::txt_2_1, "0"},         {Field::txt_3_1, "0"},
-    {Field::txt_1_2, "0"}, {Field::txt_2_2, "5"},         {Field::txt_3_2, "0"},
-    {Field::txt_1_3, "0"}, {Field::txt_2_3, "0"},         {Field::txt_3_3, "0"},
-    {Field::txt_1_0, "1"}, {Field::txt_2_0, "0"},         {Field::txt_3_0, "0"},
-    {Field::txt_sym, "3"}, {Field::txt_x_scala, "1,000"}, {Field::txt_y_scala, "1,000"},
-};
+std::vector<fraktale::FieldText> exampleOneTexts() {
+    return fraktale::exampleFieldTexts(kExampleOne, fraktale::NumberFormat::german());
+}
 
-constexpr std::int64_t kPasses = 1000000;
+constexpr auto kPasses = static_cast<std::int64_t>(fraktale::kPassLimit);
 
 void EngineRunOfExampleOne(benchmark::State& state) {
-    fraktale::MemoryHost host(600, 533, fraktale::NumberFormat::german());
+    fraktale::MemoryHost host(fraktale::kSurfaceWidth, fraktale::kSurfaceHeight,
+                              fraktale::NumberFormat::german());
     fraktale::Generator generator(host, fraktale::Random::fromClock());
     generator.Load();
-    generator.Matrix_Nr = 2;
-    generator.Fktn = 7;
-    generator.Eigen = 1;
-    for (const FieldText& entry : kExampleOne) {
-        host.setFieldText(entry.field, entry.text);
+    fraktale::Settings settings;
+    fraktale::applyExample(settings, kExampleOne);
+    fraktale::makeChoices(generator, settings);
+    for (const auto& [field, text] : exampleOneTexts()) {
+        host.setFieldText(field, text);
     }
     for (auto _ : state) {
         generator.Run_Start();
@@ -65,13 +59,15 @@ void WindowRunOfExampleOne(benchmark::State& state) {
             }
         }
     };
-    menuItem("mnu_Matrix", 2);
-    menuItem("mnu_Formel", 7);
-    window.findChild<QCheckBox*>("Check_Eigen")->click();
-    for (const FieldText& entry : kExampleOne) {
-        const auto name = fraktale::fieldInfo(entry.field).objectName;
+    menuItem("mnu_Matrix", kExampleOne.Matrix_Nr);
+    menuItem("mnu_Formel", kExampleOne.Fktn);
+    if (kExampleOne.Eigen) {
+        window.findChild<QCheckBox*>("Check_Eigen")->click();
+    }
+    for (const auto& [field, text] : exampleOneTexts()) {
+        const auto name = fraktale::fieldInfo(field).objectName;
         window.findChild<QLineEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
-            ->setText(entry.text);
+            ->setText(QString::fromStdString(text));
     }
     auto* start = window.findChild<QPushButton*>("cmd_Start");
     for (auto _ : state) {

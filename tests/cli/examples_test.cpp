@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "cli/examples.h"
 #include "cli/picture_run.h"
+#include "engine/examples.h"
 
 namespace fraktale::cli {
 namespace {

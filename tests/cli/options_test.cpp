@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cli/argument_text.h"
-#include "cli/examples.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
+#include "engine/examples.h"
 
 namespace fraktale::cli {
 namespace {

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/choices.h"
+#include "engine/coefficients.h"
+#include "engine/examples.h"
 #include "engine/generator.h"
 #include "engine/memory_host.h"
 
@@ -36,14 +39,9 @@ protected:
 
     // Grid rows as in the window: f(x), f(y), f(z), a; each left to right.
     void setGrid(std::initializer_list<const char*> texts) {
-        static constexpr Field kGrid[12] = {
-            Field::txt_1_1, Field::txt_2_1, Field::txt_3_1, Field::txt_1_2,
-            Field::txt_2_2, Field::txt_3_2, Field::txt_1_3, Field::txt_2_3,
-            Field::txt_3_3, Field::txt_1_0, Field::txt_2_0, Field::txt_3_0,
-        };
-        int i = 0;
+        std::size_t i = 0;
         for (const char* text : texts) {
-            host.setFieldText(kGrid[i++], text);
+            host.setFieldText(kCoefficientFields[i++].field, text);
         }
     }
 
@@ -51,15 +49,19 @@ protected:
         setFields({{Field::txt_x_scala, text}, {Field::txt_y_scala, text}});
     }
 
-    // The first settings of example 1: the triangular snowflake.
-    void exampleOne() {
-        gen.Matrix_Nr = 2;
-        gen.Fktn = 7;
-        gen.Eigen = 1;
-        setGrid({"5", "0", "0", "0", "5", "0", "0", "0", "0", "1", "0", "0"});
-        setScales("1");
-        setFields({{Field::txt_sym, "3"}});
+    // The first settings of an example, as a user makes them after the program started: menus
+    // and switches, then the fields the example names, in the host's number text.
+    void enterExample(int number) {
+        Settings settings;
+        applyExample(settings, example(number));
+        makeChoices(gen, settings);
+        for (const auto& [field, text] : exampleFieldTexts(example(number), host.numberFormat())) {
+            host.setFieldText(field, text);
+        }
     }
+
+    // Example 1: the triangular snowflake.
+    void exampleOne() { enterExample(1); }
 
     std::string text(Field field) const { return host.fieldText(field); }
 

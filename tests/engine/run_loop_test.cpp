@@ -350,11 +350,9 @@ public:
         } hasher;
         gen.setPassObserver(&hasher);
         host.setPumpInterval(4096);
-        gen.Fktn = formula;
-        gen.Matrix_Nr = form;
-        gen.Eigen = 1;
-        setGrid({"5", "0", "0", "0", "5", "0", "0", "0", "0", "1", "0", "0"});
-        setScales("1");
+        exampleOne();
+        chooseFormula(gen, formula);
+        chooseMatrix(gen, form);
         setFields({{Field::txt_sym, "9"}});
         gen.Run_Start(passes);
         resets = hasher.resets;

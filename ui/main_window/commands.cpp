@@ -10,6 +10,8 @@
 
 #include "controls.h"
 #include "drawing_surface.h"
+#include "engine/choices.h"
+#include "engine/coefficients.h"
 #include "table_text.h"
 #include "ui/info_windows/info_windows.h"
 #include "window_run_host.h"
@@ -32,21 +34,6 @@ constexpr auto kButtons = std::to_array<ButtonCommand>({
     {.button = "cmd_Fktn_Param_reset", .command = &Commands::resetCoefficients},
 });
 
-// Each check box stands for a 0/1 flag. A click flips the flag without reading the box, so the
-// tick and the flag agree only as long as nothing else sets the flag.
-struct Switch {
-    std::string_view checkBox;
-    std::uint8_t GeneratorState::*flag;
-    bool restartsRotation = false;  // a rotation switched on always advances from u, v, w
-};
-
-constexpr auto kSwitches = std::to_array<Switch>({
-    {.checkBox = "Check_Farbe", .flag = &GeneratorState::Farbe},
-    {.checkBox = "Check_Eigen", .flag = &GeneratorState::Eigen},
-    {.checkBox = "Check_Wechsel", .flag = &GeneratorState::Wechsel},
-    {.checkBox = "Check_Zykl", .flag = &GeneratorState::Zykl, .restartsRotation = true},
-});
-
 // "Parameter löschen" writes its zeros in this order; the a-row keeps its values.
 constexpr auto kClearedFields = std::to_array<Field>({
     Field::txt_1_1,
@@ -58,22 +45,6 @@ constexpr auto kClearedFields = std::to_array<Field>({
     Field::txt_3_1,
     Field::txt_3_2,
     Field::txt_3_3,
-});
-
-// "Parameter reset" restores the texts the grid was laid out with, in this order.
-constexpr auto kResetFields = std::to_array<Field>({
-    Field::txt_1_1,
-    Field::txt_2_1,
-    Field::txt_3_1,
-    Field::txt_1_2,
-    Field::txt_2_2,
-    Field::txt_3_2,
-    Field::txt_1_3,
-    Field::txt_2_3,
-    Field::txt_3_3,
-    Field::txt_1_0,
-    Field::txt_2_0,
-    Field::txt_3_0,
 });
 
 QString numberText(double value) {
@@ -92,9 +63,11 @@ void Commands::connectControls() {
         QObject::connect(button, &QPushButton::clicked, client,
                          [this, command = entry.command] { (this->*command)(); });
     }
-    for (const Switch& entry : kSwitches) {
+    // A click toggles the flag without reading the box, so the tick and the flag agree only as
+    // long as nothing else sets the flag.
+    for (const SwitchInfo& entry : kSwitches) {
         QObject::connect(m_controls.checkBox(entry.checkBox), &QCheckBox::clicked, client,
-                         [this, name = entry.checkBox] { toggleSwitch(name); });
+                         [this, which = entry.which] { toggleSwitch(which); });
     }
     for (const MenuAction& item : m_controls.menus()) {
         QObject::connect(item.action, &QAction::triggered, client, [this, item] { menu(item); });
@@ -135,13 +108,13 @@ void Commands::menu(const MenuAction& item) {
 }
 
 void Commands::chooseFormula(int k) {
-    m_generator.Fktn = static_cast<std::int16_t>(k);
+    fraktale::chooseFormula(m_generator, k);
     m_controls.field(Field::txt_Fktn)->setText(numberText(k));
     m_controls.mark(MenuCommand::Formula, [k](const MenuAction& item) { return item.value == k; });
 }
 
 void Commands::chooseMatrix(int k) {
-    m_generator.Matrix_Nr = static_cast<std::int16_t>(k);
+    fraktale::chooseMatrix(m_generator, k);
     m_controls.field(Field::txt_Matrix)->setText(numberText(k));
     m_controls.mark(MenuCommand::Matrix, [k](const MenuAction& item) { return item.value == k; });
     m_info.showMatrix();  // every time, also for the form already chosen
@@ -155,7 +128,7 @@ void Commands::chooseBackground(Rgb colour) {
 }
 
 void Commands::chooseColourMode(int farbTyp) {
-    m_generator.Farb_Typ = static_cast<std::uint8_t>(farbTyp);
+    fraktale::chooseColourMode(m_generator, farbTyp);
     m_controls.mark(MenuCommand::ColourMode,
                     [farbTyp](const MenuAction& item) { return item.value == farbTyp; });
 }
@@ -188,22 +161,13 @@ void Commands::clearCoefficients() {
 
 void Commands::resetCoefficients() {
     m_generator.resetCoefficients();
-    // Fixed texts with a dot in every locale, so the grid looks as it did at start.
-    for (Field field : kResetFields) {
-        m_controls.field(field)->setText(qs(findControl(fieldInfo(field).objectName)->text));
+    for (const CoefficientField& entry : kCoefficientFields) {
+        m_controls.field(entry.field)->setText(QString::fromStdString(resetText(entry)));
     }
 }
 
-void Commands::toggleSwitch(std::string_view checkBoxName) {
-    for (const Switch& entry : kSwitches) {
-        if (entry.checkBox == checkBoxName) {
-            std::uint8_t& flag = m_generator.*entry.flag;
-            flag = static_cast<std::uint8_t>(1 - flag);
-            if (entry.restartsRotation) {
-                m_generator.resetRotation();
-            }
-        }
-    }
+void Commands::toggleSwitch(Switch which) {
+    fraktale::toggleSwitch(m_generator, which);
 }
 
 void Commands::showMousePosition(QPointF pixel) {
@@ -235,7 +199,7 @@ void Commands::bringInLineWithState() {
     const Rgb background = m_controls.surface()->background();
     m_controls.mark(MenuCommand::Background,
                     [&](const MenuAction& item) { return item.colour == background; });
-    for (const Switch& entry : kSwitches) {
+    for (const SwitchInfo& entry : kSwitches) {
         m_controls.checkBox(entry.checkBox)->setChecked(state.*entry.flag == 1);
     }
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QPointF>
-#include <string_view>
 
+#include "engine/choices.h"
 #include "engine/generator.h"
 #include "window_builder.h"
 
@@ -35,7 +35,7 @@ public:
     void resetStartPoint();
     void clearCoefficients();
     void resetCoefficients();
-    void toggleSwitch(std::string_view checkBoxName);
+    void toggleSwitch(Switch which);
     void showMousePosition(QPointF pixel);
 
     void newState();

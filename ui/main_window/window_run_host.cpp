@@ -9,6 +9,7 @@
 
 #include "controls.h"
 #include "drawing_surface.h"
+#include "engine/progress_text.h"
 
 namespace fraktale {
 
@@ -46,22 +47,13 @@ void WindowRunHost::clearSurface() {
     m_controls.surface()->clear();
 }
 
-void WindowRunHost::showProgress(const RunProgress& progress) {
-    const NumberFormat format = numberFormat();
-    setFieldText(Field::txt_Iterat, writeDouble(static_cast<double>(progress.passes), format));
-    if (progress.haveCoordinates) {
-        setFieldText(Field::txt_x_Koord, writeDouble(progress.xKoord, format));
-        setFieldText(Field::txt_y_Koord, writeDouble(progress.yKoord, format));
-    }
-}
-
 void WindowRunHost::pump(const RunProgress& progress) {
     // Every run lets events through before its first pass; after that, once about 10 ms are up.
     if (progress.passes != 0 && m_sincePump.isValid() && m_sincePump.elapsed() < kPumpEveryMs) {
         return;
     }
     m_sincePump.start();
-    showProgress(progress);
+    showProgress(*this, progress);
     if (!m_sinceRepaint.isValid() || m_sinceRepaint.elapsed() >= kRepaintEveryMs) {
         m_sinceRepaint.start();
         m_controls.surface()->update();
@@ -70,7 +62,7 @@ void WindowRunHost::pump(const RunProgress& progress) {
 }
 
 void WindowRunHost::runEnded(const RunProgress& progress) {
-    showProgress(progress);
+    showProgress(*this, progress);
     m_controls.surface()->update();
 }
 

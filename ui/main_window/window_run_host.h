@@ -44,8 +44,6 @@ public:
     }
 
 private:
-    void showProgress(const RunProgress& progress);
-
     Controls& m_controls;
     QElapsedTimer m_sincePump;
     QElapsedTimer m_sinceRepaint;

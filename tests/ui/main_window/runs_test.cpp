@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "engine/choices.h"
+#include "engine/examples.h"
+#include "table_text.h"
 #include "ui/info_windows/info_windows.h"
 #include "window_test_support.h"
 
@@ -18,6 +21,8 @@ private slots:
     void cleanup();
 
     void fullRunEndsAtThePassLimit();
+    void commandQueuedBeforeStartActsInPassOne_data();
+    void commandQueuedBeforeStartActsInPassOne();
     void displaysShowTheMomentDuringTheRun();
     void mouseDisplayFollowsDuringTheRun();
     void haltEndsTheRunAfterTheCurrentPass();
@@ -53,18 +58,18 @@ void RunsTest::cleanup() {
 }
 
 void RunsTest::enterExampleOne() {
-    menuItem(*m_window, "mnu_Matrix", 2)->trigger();
-    menuItem(*m_window, "mnu_Formel", 7)->trigger();
-    QTest::mouseClick(named<QCheckBox>(*m_window, "Check_Eigen"), Qt::LeftButton);
-    const QStringList names{"txt_1_1", "txt_2_1", "txt_3_1", "txt_1_2", "txt_2_2", "txt_3_2",
-                            "txt_1_3", "txt_2_3", "txt_3_3", "txt_1_0", "txt_2_0", "txt_3_0"};
-    const QStringList values{"5", "0", "0", "0", "5", "0", "0", "0", "0", "1", "0", "0"};
-    for (int i = 0; i < names.size(); ++i) {
-        field(*m_window, names[i])->setText(values[i]);
+    Settings settings;
+    applyExample(settings, example(1));
+    menuItem(*m_window, "mnu_Matrix", settings.Matrix_Nr)->trigger();
+    menuItem(*m_window, "mnu_Formel", settings.Fktn)->trigger();
+    for (const SwitchInfo& entry : kSwitches) {
+        if (settings.*entry.setting) {
+            QTest::mouseClick(named<QCheckBox>(*m_window, qs(entry.checkBox)), Qt::LeftButton);
+        }
     }
-    field(*m_window, "txt_sym")->setText("3");
-    field(*m_window, "txt_x_scala")->setText("1,000");
-    field(*m_window, "txt_y_scala")->setText("1,000");
+    for (const auto& [target, text] : exampleFieldTexts(example(1), NumberFormat::german())) {
+        field(*m_window, qs(fieldInfo(target).objectName))->setText(QString::fromStdString(text));
+    }
     m_window->infoWindows().closeAll();
 }
 
@@ -76,6 +81,47 @@ void RunsTest::fullRunEndsAtThePassLimit() {
     QVERIFY(!field(*m_window, "txt_x_Koord")->text().isEmpty());
     QVERIFY(pixelsOtherThan(surface(*m_window)->image(), qRgb(0, 0, 0)) > 500);
     QCOMPARE(generator().runDepth(), 0);
+}
+
+void RunsTest::commandQueuedBeforeStartActsInPassOne_data() {
+    QTest::addColumn<bool>("afterARun");  // Start again at once, within the pump's 10 ms
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("fixedDice");
+    QTest::newRow("Halt") << false << QStringList{"cmd_halt"} << false;
+    QTest::newRow("Halt right after a run") << true << QStringList{"cmd_halt"} << false;
+    QTest::newRow("Eigen and Halt") << false << QStringList{"Check_Eigen", "cmd_halt"} << true;
+    QTest::newRow("Eigen and Halt right after a run")
+        << true << QStringList{"Check_Eigen", "cmd_halt"} << true;
+}
+
+// Every run lets pending events through before its first pass, also when the last look at the
+// events is only a moment ago: a click waiting when Start is pressed acts before pass 1.
+void RunsTest::commandQueuedBeforeStartActsInPassOne() {
+    QFETCH(bool, afterARun);
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, fixedDice);
+    const auto queueClicks = [&](const QStringList& names) {
+        for (const QString& name : names) {
+            QMetaObject::invokeMethod(
+                m_window.get(), [this, name] { click(*m_window, name); }, Qt::QueuedConnection);
+        }
+    };
+    if (afterARun) {
+        queueClicks({QStringLiteral("cmd_halt")});
+        click(*m_window, "cmd_Start");
+        QCOMPARE(m_log.total, 1u);
+        m_log = PassLog{};
+    }
+
+    queueClicks(clicks);
+    click(*m_window, "cmd_Start");
+
+    QCOMPARE(m_log.total, 1u);
+    QCOMPARE(field(*m_window, "txt_Iterat")->text(), QStringLiteral("1"));
+    // The dice rolled at the end of pass 1 count as 1 only when Eigen acted before it.
+    const Generator& g = generator();
+    const bool allOne = g.w[1] == 1 && g.w[2] == 1 && g.w[3] == 1 && g.zz == 1.0f;
+    QCOMPARE(allOne, fixedDice);
 }
 
 void RunsTest::displaysShowTheMomentDuringTheRun() {
