@@ -6,6 +6,7 @@
 
 #include "generator.h"
 #include "palette.h"
+#include "shown_text.h"
 
 namespace fraktale {
 
@@ -13,18 +14,6 @@ namespace {
 
 constexpr double kFarAway = 1000000;  // beyond this a coordinate is re-seeded before plotting
 constexpr double kStartLimit = 99999;
-constexpr std::size_t kShownTextLength = 40;
-
-std::string shownText(const std::string& text) {
-    if (text.size() <= kShownTextLength) {
-        return text;
-    }
-    std::size_t cut = kShownTextLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;  // keep whole UTF-8 characters
-    }
-    return text.substr(0, cut) + "…";
-}
 
 bool isBlankText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -173,6 +162,9 @@ bool Generator::readFields() {
 }
 
 void Generator::Run_Start(std::uint64_t passLimit) {
+    if (m_runDepth >= kMaxRunDepth) {
+        return;
+    }
     if (readFields()) {
         runPasses(passLimit);
     }
