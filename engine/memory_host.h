@@ -61,6 +61,7 @@ private:
     std::array<std::string, kFieldCount> m_texts;
     Rgb m_background{};
     std::vector<std::uint32_t> m_pixels;
+    TouchedTiles m_touched;
     Viewport m_viewport;
     std::uint32_t m_pumpInterval = 4096;
     std::function<void(const RunProgress&)> m_onPump;
