@@ -116,9 +116,9 @@ bool OutputFile::open() {
         m_fd = m_standardOutput;
         return true;
     }
-    m_target = followLinks(m_name);
+    // The kernel follows links for stat, also the magic ones such as /dev/stdout to a pipe.
     struct stat status {};
-    if (::stat(m_target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (::stat(m_name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         // A device, FIFO or directory keeps its nature: write into it (a directory refuses).
         const int fd = ::open(m_name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
@@ -128,6 +128,7 @@ bool OutputFile::open() {
         m_ownsDescriptor = true;
         return true;
     }
+    m_target = followLinks(m_name);
     return openTemporary();
 }
 

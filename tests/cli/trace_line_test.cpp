@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -73,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{59.6, "1 min 00 s"}, DurationCase{185, "3 min 05 s"},
                       DurationCase{3599, "59 min 59 s"}, DurationCase{3600, "1 h 00 min"},
                       DurationCase{7620, "2 h 07 min"}, DurationCase{-3, "0 s"}),
-    [](const auto& info) {
-        return "s" + std::to_string(static_cast<long>(info.param.seconds * 10))
-                         .replace(0, info.param.seconds < 0 ? 1 : 0, "minus");
+    [](const ::testing::TestParamInfo<DurationCase>& duration) {
+        const long tenths = std::lround(duration.param.seconds * 10);
+        return (tenths < 0 ? "minus_" : "") + std::to_string(std::labs(tenths)) + "_tenths";
     });
 
 TEST(ProgressText, ClosingLineNamesWhatWasWritten) {
