@@ -43,11 +43,11 @@ std::size_t utf8Length(std::string_view text) {
 }  // namespace
 
 std::string quotedName(std::string_view name) {
-    return "„" + std::string(name) + "“";
+    return "„" + oneLine(name) + "“";
 }
 
 std::string quotedValue(std::string_view value) {
-    return "„" + shownText(value) + "“";
+    return "„" + oneLine(shownText(value)) + "“";
 }
 
 std::string oneLine(std::string_view message) {

@@ -7,14 +7,16 @@
 
 namespace fraktale::cli {
 
-// A file name in German quotes, whole: the user must recognise it.
+// A file name in German quotes, whole (the user must recognise it), as oneLine shows it.
 std::string quotedName(std::string_view name);
 
-// An option value in German quotes, cut as the field messages cut their texts.
+// An option value in German quotes, cut as the field messages cut their texts, as oneLine
+// shows it.
 std::string quotedValue(std::string_view value);
 
 // A message as it is printed: control characters (a line break in a name) become '?', and
-// bytes that are no UTF-8 show as \xFF, so the line stays one line of readable text.
+// bytes that are no UTF-8 show as \xFF, so the line stays one line of readable text. What it
+// gives back it leaves as it is.
 std::string oneLine(std::string_view message);
 
 }  // namespace fraktale::cli

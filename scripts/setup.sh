@@ -3,7 +3,8 @@
 # Installs what the build needs (Debian 12, as root) and builds everything into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev \
-    libbenchmark-dev fonts-dejavu-core fonts-liberation2
+scripts/install-packages.sh cmake ninja-build g++ qt6-base-dev zlib1g-dev \
+    qt6-image-formats-plugins libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
+    fonts-liberation2
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"

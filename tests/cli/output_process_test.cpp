@@ -3,6 +3,8 @@
 // places, devices, pipes, standard output, links, names that are no UTF-8, and formats.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,6 +168,11 @@ struct StdoutFailureCase {
     const char* reason;  // in the program's own words
 };
 
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const StdoutFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StandardOutputFailure : public OutputProcess,
                               public ::testing::WithParamInterface<StdoutFailureCase> {};
 
@@ -211,6 +218,11 @@ struct UnwritableCase {
     std::string target;
     const char* reason;
 };
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnwritableTarget : public OutputProcess,
                          public ::testing::WithParamInterface<UnwritableCase> {};
@@ -297,6 +309,11 @@ struct RightsCase {
     const char* name;
     const char* target;
 };
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const RightsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingRights : public OutputProcess, public ::testing::WithParamInterface<RightsCase> {};
 

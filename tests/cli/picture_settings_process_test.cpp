@@ -3,6 +3,8 @@
 // German line, without the memory their chunks claim and without touching the output.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -57,6 +59,11 @@ struct HostileFile {
     std::string bytes;
     const char* mentions;
 };
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const HostileFile& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostileVon : public PictureSettingsProcess,
                    public ::testing::WithParamInterface<HostileFile> {};

@@ -3,6 +3,8 @@
 // never allocates what a chunk merely claims; and every text survives exactly.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/resource.h>
 
 #include <array>
@@ -30,6 +32,11 @@ struct HostileCase {
     std::string bytes;
     const char* mentions;  // what the one sentence says of the picture
 };
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostilePicture : public ::testing::TestWithParam<HostileCase> {};
 

@@ -2,6 +2,8 @@
 // Trace lines against printf's "%.17g" in the C locale, and the progress text.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +63,11 @@ struct DurationCase {
     double seconds;
     const char* text;
 };
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class Duration : public ::testing::TestWithParam<DurationCase> {};
 

@@ -2,6 +2,8 @@
 // Clearing costs what was drawn: only tiles drawn on since the last clear are filled again.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <vector>
 
@@ -34,6 +36,11 @@ struct TileCase {
     std::vector<Pixel> plots;
     std::size_t tiles;  // 32 x 32 tiles drawn on, counted by hand
 };
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const TileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Tiles : public ::testing::TestWithParam<TileCase> {};
 
