@@ -42,8 +42,8 @@ void runMix(benchmark::State& state, Mix mix) {
         {Field::txt_x_scala, "1"}, {Field::txt_y_scala, "1"}, {Field::txt_sym, mix.symmetry},
     };
     for (const auto& [field, text] : texts) {
-        const bool coefficient = field != Field::txt_x_scala && field != Field::txt_y_scala &&
-                                 field != Field::txt_sym;
+        const bool coefficient =
+            field != Field::txt_x_scala && field != Field::txt_y_scala && field != Field::txt_sym;
         host.setFieldText(field, mix.diverging && coefficient ? "3e38" : text);
     }
     for (auto _ : state) {

@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(path == kName, "the picture named is the one read");
             return cli::StoredArguments{*args, {}};
         });
-    check(parsed.commandLine.has_value() == parsed.error.empty(),
-          "either settings or a message");
+    check(parsed.commandLine.has_value() == parsed.error.empty(), "either settings or a message");
     if (parsed.commandLine) {
         // Settings a picture held are settings the renderer can keep again.
         const cli::RenderSettings& settings = parsed.commandLine->settings;

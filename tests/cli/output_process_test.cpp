@@ -5,7 +5,10 @@
 
 #include <ostream>
 
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -420,6 +424,43 @@ TEST_F(OutputProcess, LongValuesAreCutInMessages) {
         EXPECT_LT(line.size(), 400u) << args[0];
         EXPECT_NE(line.find(std::string(40, '7') + "…"), std::string::npos) << line;
     }
+}
+
+TEST_F(OutputProcess, TerminalGetsAClosingLine) {
+    // Standard error on a terminal: progress as the run goes, and one line at the end that
+    // says where the picture went.
+    int terminal = -1, side = -1;
+    ASSERT_EQ(openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int devNull = open("/dev/null", O_RDWR);
+        if (chdir(m_path.c_str()) != 0 || dup2(devNull, 0) < 0 || dup2(devNull, 1) < 0 ||
+            dup2(side, 2) < 0) {
+            _exit(127);
+        }
+        const std::string binary = rendererBinary();
+        execl(binary.c_str(), binary.c_str(), "--beispiel", "1", "--seed", "1", "--iterationen",
+              "300000", "-o", "flocke.png", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(side);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) {
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(terminal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto lines = linesOf(shown);
+    ASSERT_FALSE(lines.empty());
+    // The terminal turns "\n" into "\r\n".
+    EXPECT_TRUE(std::regex_match(
+        lines.back(),
+        std::regex("flocke\\.png geschrieben: 600×533, 300 000 Durchläufe, \\d+,\\d+ s\r")))
+        << lines.back();
 }
 
 TEST_F(OutputProcess, MissingMemoryIsNamed) {
