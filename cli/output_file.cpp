@@ -79,6 +79,16 @@ bool isStandardOutputName(const std::string& name) {
     return name == "-";
 }
 
+bool isSameAsStandardOutput(const std::string& name, int standardOutput) {
+    if (isStandardOutputName(name)) {
+        return true;
+    }
+    struct stat named {};
+    struct stat output {};
+    return ::stat(name.c_str(), &named) == 0 && ::fstat(standardOutput, &output) == 0 &&
+           named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+}
+
 OutputFile::OutputFile(std::string name, int standardOutput)
     : m_name(std::move(name)), m_standardOutput(standardOutput) {}
 

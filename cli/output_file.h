@@ -55,4 +55,8 @@ private:
 // Whether a name stands for standard output.
 bool isStandardOutputName(const std::string& name);
 
+// Whether a name is "-" or the very file the descriptor writes to (/dev/stdout, /dev/fd/1, or
+// the file standard output is redirected to).
+bool isSameAsStandardOutput(const std::string& name, int standardOutput);
+
 }  // namespace fraktale::cli

@@ -75,11 +75,11 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
             "(Hilfe: --hilfe)",
             kBadInput);
     }
-    if (line.output && isStandardOutputName(*line.output) && line.trace) {
-        return complain(
-            "-o - und --spur schreiben beide auf die Standardausgabe; nur eines "
-            "von beiden geht",
-            kBadInput);
+    if (line.output && line.trace && isSameAsStandardOutput(*line.output, fileno(out))) {
+        return complain("-o " + quotedName(*line.output) +
+                            " und --spur schreiben beide auf die Standardausgabe; nur eines "
+                            "von beiden geht",
+                        kBadInput);
     }
     const ImageFormat* format = nullptr;
     if (line.output) {

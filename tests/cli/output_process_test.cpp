@@ -99,10 +99,18 @@ TEST_F(OutputProcess, StandardOutputGetsThePicture) {
 }
 
 TEST_F(OutputProcess, StandardOutputCannotTakePictureAndTrace) {
-    const ProcessResult result = run(with(kSmall, {"--spur", "-o", "-"}));
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(onlyLine(result).find("--spur"), std::string::npos);
+    for (const char* target : {"-", "/dev/stdout", "/dev/fd/1"}) {
+        const ProcessResult result = run(with(kSmall, {"--spur", "-o", target}));
+        EXPECT_EQ(result.exitCode, 2) << target;
+        EXPECT_EQ(result.out, "") << target;
+        EXPECT_NE(onlyLine(result).find("--spur"), std::string::npos) << target;
+    }
+    // Standard output redirected to the file that -o names: the same file, too.
+    writeFile(path("spur.png"), "");
+    const ProcessResult redirected =
+        run(with(kSmall, {"--spur", "-o", "spur.png"}), Redirect{.stdoutFile = path("spur.png")});
+    EXPECT_EQ(redirected.exitCode, 2);
+    EXPECT_NE(onlyLine(redirected).find("„spur.png“"), std::string::npos) << redirected.err;
 }
 
 TEST_F(OutputProcess, NothingToDoIsRefused) {
