@@ -63,6 +63,10 @@ void MemoryHost::clearSurface() {
 }
 
 void MemoryHost::setBackground(Rgb colour) {
+    if (colour == m_background) {
+        clearSurface();  // only what was drawn differs from it
+        return;
+    }
     m_background = colour;
     std::fill(m_pixels.begin(), m_pixels.end(), m_background.argb());
     m_touched.forgetAll();

@@ -126,6 +126,10 @@ TEST(MemoryHost, RecoveryClearsOnlyWhatTheRunDrew) {
     EXPECT_LT(painted, 100u);  // only what was drawn after the last recovery
     host.setBackground(Rgb{200, 200, 200});
     EXPECT_EQ(host.paintedPixels(), 0u);
+    gen.Run_Start(3000);
+    EXPECT_GT(host.paintedPixels(), 0u);
+    host.setBackground(Rgb{200, 200, 200});  // the same colour: erasing what was drawn is enough
+    EXPECT_EQ(host.paintedPixels(), 0u);
 }
 
 }  // namespace

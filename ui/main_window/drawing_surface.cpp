@@ -49,6 +49,10 @@ void DrawingSurface::clear() {
 }
 
 void DrawingSurface::setBackground(Rgb colour) {
+    if (colour == m_background) {
+        clear();  // only what was drawn differs from it
+        return;
+    }
     m_background = colour;
     m_image.fill(m_background.argb());
     m_touched.forgetAll();

@@ -186,6 +186,12 @@ void SurfaceTest::clearingErasesWhatWasDrawnOnly() {
     picture->plot(0, 0, Rgb{255, 255, 0});
     picture->clear();
     QCOMPARE(pixelsOtherThan(picture->image(), qRgb(200, 200, 200)), 0);
+    // The colour it has already: what was drawn is erased, and that is all there is to do.
+    picture->plot(0, 0, Rgb{255, 255, 0});
+    canvas.pixels[500 * canvas.stride + 100] = qRgb(1, 2, 3);
+    picture->setBackground(Rgb{200, 200, 200});
+    QCOMPARE(pixelsOtherThan(picture->image(), qRgb(200, 200, 200)), 1);
+    QCOMPARE(picture->image().pixel(100, 500), qRgb(1, 2, 3));
 }
 
 QTEST_MAIN(SurfaceTest)
