@@ -56,13 +56,13 @@ TEST_P(Tiles, ClearRestoresExactlyTheTilesDrawnOn) {
     const auto sameTile = [](Pixel a, Pixel b) {
         return a.x / 32 == b.x / 32 && a.y / 32 == b.y / 32;
     };
-    bool spare = false;
-    for (const Pixel candidate : {Pixel{300, 300}, Pixel{40, 100}}) {
-        if (!spare && candidate.x < c.width && candidate.y < c.height &&
+    long poisoned = 0;
+    for (const Pixel candidate : {Pixel{0, 0}, Pixel{300, 300}, Pixel{40, 100}}) {
+        if (candidate.x < c.width && candidate.y < c.height &&
             std::none_of(c.plots.begin(), c.plots.end(),
                          [&](Pixel p) { return sameTile(p, candidate); })) {
             picture.pixels[std::size_t(candidate.y) * c.width + candidate.x] = kPoison;
-            spare = true;
+            ++poisoned;
         }
     }
     picture.clear();
@@ -71,7 +71,7 @@ TEST_P(Tiles, ClearRestoresExactlyTheTilesDrawnOn) {
         EXPECT_EQ(picture.at(p.x, p.y), kBlack) << p.x << "," << p.y;
     }
     const auto left = std::count(picture.pixels.begin(), picture.pixels.end(), kPoison);
-    EXPECT_EQ(left, spare ? 1 : 0);
+    EXPECT_EQ(left, poisoned);
     EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kMark), 0);
 }
 
@@ -87,6 +87,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TileCase{"corners", 600, 533, {{0, 0}, {599, 0}, {0, 532}, {599, 532}}, 4},
                       TileCase{"smaller_than_a_tile", 5, 3, {{4, 2}, {0, 0}}, 1}),
     [](const ::testing::TestParamInfo<TileCase>& c) { return std::string(c.param.name); });
+
+TEST(PixelCanvas, EveryTileTouchedAndForgotten) {
+    // A picture of one tile: the list of touched tiles is full, and nothing reads beyond it.
+    Picture picture(5, 3);
+    picture.canvas().set({4, 2}, kMark);
+    picture.touched.forgetAll();
+    EXPECT_EQ(picture.touched.touchedCount(), 0u);
+    picture.canvas().set({0, 0}, kMark);
+    picture.clear();
+    EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kBlack), 5 * 3);
+}
+
+struct MemoryCase {
+    int width, height;
+    std::uint64_t bytes;  // tiles along each side, rounded up, times one flag and one list entry
+};
+
+TEST(PixelCanvas, BookkeepingMemory) {
+    for (const MemoryCase c :
+         {MemoryCase{600, 533, 19 * 17 * 5}, MemoryCase{32, 32, 5}, MemoryCase{33, 32, 2 * 5},
+          MemoryCase{32, 64, 2 * 5}, MemoryCase{1, 1, 5}, MemoryCase{0, 7, 0},
+          MemoryCase{16384, 16384, 512 * 512 * 5}}) {
+        EXPECT_EQ(TouchedTiles::memoryFor(c.width, c.height), c.bytes)
+            << c.width << "x" << c.height;
+    }
+}
 
 TEST(PixelCanvas, ClearAfterClearAndRedrawing) {
     Picture picture(100, 100);
