@@ -49,6 +49,7 @@ TEST_P(Tiles, ClearRestoresExactlyTheTilesDrawnOn) {
     Picture picture(c.width, c.height);
     for (const Pixel p : c.plots) {
         picture.canvas().set(p, kMark);
+        EXPECT_EQ(picture.at(p.x, p.y), kMark);
     }
     EXPECT_EQ(picture.touched.touchedCount(), c.tiles);
     // A pixel changed behind the canvas's back in a tile nobody drew on shows what a clear
