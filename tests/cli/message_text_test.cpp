@@ -59,6 +59,10 @@ TEST(MessageText, OneLineEscapesWhatIsNoText) {
     EXPECT_EQ(oneLine("\xed\xa0\x80"), "\\xED\\xA0\\x80");
     EXPECT_EQ(oneLine("\xf4\x90\x80\x80"), "\\xF4\\x90\\x80\\x80");
     EXPECT_EQ(oneLine("\xf0\x9f\x98"), "\\xF0\\x9F\\x98");
+    // The last code point there is stays; lead bytes beyond it are no UTF-8 at all.
+    EXPECT_EQ(oneLine("\xf4\x8f\xbf\xbf"), "\xf4\x8f\xbf\xbf");
+    EXPECT_EQ(oneLine("\xf5\x80\x80\x80"), "\\xF5\\x80\\x80\\x80");
+    EXPECT_EQ(oneLine("\xf8\x88\x80\x80"), "\\xF8\\x88\\x80\\x80");
     // What it gives back stays as it is.
     EXPECT_EQ(oneLine(oneLine("a\xff\n")), oneLine("a\xff\n"));
 }
