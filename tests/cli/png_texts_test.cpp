@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "IHDR fehlt"},
         HostileCase{"text_claims_2_GiB", claimingLength("tEXt", 0x7FFFFFFF), "unvollständig"},
         HostileCase{"data_claims_4_GiB", claimingLength("IDAT", 0xFFFFFFFF), "beschädigt"},
+        HostileCase{"length_beyond_the_format", claimingLength("IDAT", 0x80000000), "beschädigt"},
         HostileCase{"chunk_type_no_letters", claimingLength("\x01\x02\x03\x04", 4), "beschädigt"},
         HostileCase{"options_twice",
                     pngWith(kSoftware + textChunk("Optionen", "--matrix 2") +
@@ -124,6 +125,14 @@ TEST(PngTexts, OnlyTheWantedKeysAreKept) {
     ASSERT_TRUE(read.texts) << read.error;
     EXPECT_EQ(read.texts->size(), 1u);
     EXPECT_EQ(read.texts->count("Software"), 1u);
+}
+
+TEST(PngTexts, SmallChunksAreReadWhole) {
+    // An sRGB chunk holds one byte; an empty text is a text too.
+    const PictureTexts read = parse(
+        pngWith(pngChunk("sRGB", std::string(1, '\0')) + kSoftware + textChunk("Optionen", "")));
+    ASSERT_TRUE(read.texts) << read.error;
+    EXPECT_EQ(read.texts->at("Optionen"), "");
 }
 
 TEST(PngTexts, ExactlyOneMiBIsTaken) {
