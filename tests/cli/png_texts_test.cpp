@@ -76,9 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"no_header_first", kPngSignature + kSoftware + pngChunk("IEND", ""),
                     "IHDR fehlt"},
         HostileCase{"text_claims_2_GiB", claimingLength("tEXt", 0x7FFFFFFF), "unvollständig"},
-        HostileCase{"data_claims_4_GiB", claimingLength("IDAT", 0xFFFFFFFF), "beschädigt"},
-        HostileCase{"length_beyond_the_format", claimingLength("IDAT", 0x80000000), "beschädigt"},
-        HostileCase{"chunk_type_no_letters", claimingLength("\x01\x02\x03\x04", 4), "beschädigt"},
+        HostileCase{"data_claims_4_GiB", claimingLength("IDAT", 0xFFFFFFFF), "ungültiger Block"},
+        HostileCase{"length_beyond_the_format", claimingLength("IDAT", 0x80000000),
+                    "ungültiger Block"},
+        HostileCase{"chunk_type_no_letters", claimingLength("\x01\x02\x03\x04", 4),
+                    "ungültiger Block"},
         HostileCase{"options_twice",
                     pngWith(kSoftware + textChunk("Optionen", "--matrix 2") +
                             textChunk("Optionen", "--formel 3")),
@@ -116,6 +118,13 @@ TEST(PngTexts, TextsSurviveExactly) {
     const PictureTexts latin1 = parse(pngWith(textChunk("Optionen", "gr\xfcn")));
     ASSERT_TRUE(latin1.texts);
     EXPECT_EQ(latin1.texts->at("Optionen"), "grün");
+    // International text is UTF-8 already.
+    for (const bool packed : {false, true}) {
+        const PictureTexts utf8 =
+            parse(pngWith(internationalTextChunk("Optionen", "grün", packed)));
+        ASSERT_TRUE(utf8.texts);
+        EXPECT_EQ(utf8.texts->at("Optionen"), "grün");
+    }
 }
 
 TEST(PngTexts, OnlyTheWantedKeysAreKept) {
