@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/choices.h"
+#include "engine/coefficients.h"
 #include "engine/examples.h"
 #include "engine/generator.h"
 #include "engine/memory_host.h"
@@ -19,10 +20,16 @@ struct Mix {
     const char* symmetry = "9";
     bool ringColours = false;
     bool fixedDice = false;
+    // Every coefficient at 3e38: the matrix step overflows in (nearly) every pass, so every
+    // pass clears the picture. Clearing must cost what was drawn, not the picture's size.
+    bool diverging = false;
+    int width = 600;
+    int height = 533;
+    std::uint64_t passes = kPasses;
 };
 
 void runMix(benchmark::State& state, Mix mix) {
-    MemoryHost host;
+    MemoryHost host(mix.width, mix.height);
     Generator gen(host, Random::seeded(1));
     gen.Load();
     Settings settings;
@@ -32,15 +39,22 @@ void runMix(benchmark::State& state, Mix mix) {
     settings.Farbe = mix.ringColours;
     settings.Eigen = mix.fixedDice;
     settings.text(Field::txt_sym) = mix.symmetry;
+    if (mix.diverging) {
+        for (const CoefficientField& entry : kCoefficientFields) {
+            settings.text(entry.field) = "3e38";
+        }
+    }
     makeChoices(gen, settings);
     enterFieldTexts(host, settings.fieldTexts);
     for (auto _ : state) {
-        gen.Run_Start(kPasses);
+        gen.Run_Start(mix.passes);
         benchmark::DoNotOptimize(host.pixels().data());
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPasses));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * mix.passes));
     state.counters["passes_per_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kPasses), benchmark::Counter::kIsRate);
+        static_cast<double>(state.iterations() * mix.passes), benchmark::Counter::kIsRate);
+    state.counters["clears_per_pass"] = static_cast<double>(host.clearCount()) /
+                                        static_cast<double>(state.iterations() * mix.passes);
 }
 
 BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_dice_colours, Mix{})->Unit(benchmark::kMillisecond);
@@ -49,6 +63,17 @@ BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_ring_colours, Mix{.ringColours =
 BENCHMARK_CAPTURE(runMix, formula8_sym9, Mix{.formula = 8})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runMix, formula11_sym9, Mix{.formula = 11})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runMix, example1, Mix{.symmetry = "3", .fixedDice = true})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runMix, diverging_every_pass_600x533,
+                  Mix{.matrix = 1, .formula = 1, .diverging = true, .passes = 20000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runMix, diverging_every_pass_4096x4096,
+                  Mix{.matrix = 1,
+                      .formula = 1,
+                      .diverging = true,
+                      .width = 4096,
+                      .height = 4096,
+                      .passes = 2000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,60 +1,133 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The German usage text of fraktale-render.
+// The German usage text of fraktale-render, made from the option table.
 #include "help_text.h"
+
+#include <vector>
+
+#include "engine/backgrounds.h"
+#include "engine/colour_modes.h"
+#include "image_format.h"
+#include "options.h"
 
 namespace fraktale::cli {
 
-std::string_view helpText() {
-    return R"(Aufruf: fraktale-render [OPTIONEN] [-o DATEI.png]
+namespace {
 
-Zeichnet ein Würfel-Fraktal ohne Fenster: wie ein Programmstart, dann die
-gewählten Menüpunkte und Schalter, dann ein Druck auf Start mit den angegebenen
-Feldtexten, bis die Zahl der Iterationen erreicht ist.
+constexpr std::size_t kWidth = 79;
+constexpr std::size_t kTextColumn = 24;
 
-Zahlen mit Dezimalpunkt und ohne Tausendertrennung; Listen durch Kommas getrennt,
-ein leeres Element ist ein leeres Feld (Start setzt dann seinen Vorgabewert ein).
-Optionen gelten von links nach rechts, eine spätere überschreibt eine frühere.
+std::size_t characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return count;
+}
 
-Einstellungen:
-  --beispiel N        erste Einstellungen von Beispiel N (1 bis 11): Matrix, Formel,
-                      Eigen/Wechsel/Zyklisch, Symmetrie, Scala und die vier Zeilen
-  --matrix N          Matrixform 1 bis 6                          (Vorgabe 1)
-  --formel N          Formel 1 bis 11                             (Vorgabe 1)
-  --farbmodus N       Farbmodus 0 bis 9                           (Vorgabe 0)
-  --farben            Ringfarben ein
-  --eigen             Eigen ein (alle Würfel zählen 1)
-  --wechsel           Wechsel ein (Vorzeichenwechsel)
-  --zyklisch          Zyklisch ein (u, v, w rotieren)
-  --fx A,B,C          Zeile f(x)                                  (Vorgabe 0.6,0.7,0.2)
-  --fy A,B,C          Zeile f(y)                                  (Vorgabe 0.1,0.5,0.9)
-  --fz A,B,C          Zeile f(z)                                  (Vorgabe 0.8,0.3,0.4)
-  --a A,B,C           Zeile a                                     (Vorgabe -1,0,1)
-  --start X,Y,Z       Startpunkt                                  (Vorgabe 0.01,0.02,0.03)
-  --symmetrie N       Symmetrie                                   (Vorgabe 3)
-  --scala X[,Y]       x- und y-Scala; ein Wert gilt für beide     (Vorgabe 10)
-  --offset X,Y        x- und y-Offset                             (Vorgabe 0,0)
-  --hintergrund NAME  rot, gruen, blau, schwarz, grau, magenta, cyan oder gelb
-                                                                  (Vorgabe schwarz)
-  --iterationen N     Zahl der Durchläufe, 0 bis 10^12            (Vorgabe 1000000)
-  --groesse BxH       Bildgröße in Pixeln                         (Vorgabe 600x533)
-  --seed S            Startwert des Zufallsgenerators; ohne ihn wird einer aus der
-                      Uhr genommen und im Bild vermerkt
+// Fills lines up to kWidth; the first line continues after head, the others are indented.
+std::string wrapped(const std::string& head, std::string_view text, std::size_t indent) {
+    std::string out = head;
+    std::size_t column = characters(head);
+    if (column < indent) {
+        out.append(indent - column, ' ');
+        column = indent;
+    } else if (!head.empty()) {
+        out += '\n' + std::string(indent, ' ');
+        column = indent;
+    }
+    bool lineStart = true;
+    while (!text.empty()) {
+        const auto blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+        if (!lineStart && column + 1 + characters(word) > kWidth) {
+            out += '\n' + std::string(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += characters(word);
+        lineStart = false;
+    }
+    return out + '\n';
+}
 
-Ausgabe:
-  -o, --ausgabe DATEI das Bild als PNG schreiben; es enthält alle Einstellungen
-  --spur              je Durchlauf eine Zeile auf der Standardausgabe:
-                      Durchlauf x y R G B, dazu " reset" nach einer Fehlerbehandlung
-  --von BILD.png      die Einstellungen eines mit fraktale-render gemachten Bildes
-                      übernehmen; alle anderen Optionen gelten danach
-  --hilfe, --help     diese Hilfe
+std::string optionText(const OptionDescription& option) {
+    std::string text(option.text);
+    if (!option.range.empty()) {
+        text += ", " + option.range;
+    }
+    if (!option.defaultValue.empty()) {
+        text += " (Vorgabe " + option.defaultValue + ")";
+    }
+    return text;
+}
 
-Beispiele:
-  fraktale-render --beispiel 1 --seed 1 -o schneeflocke.png
-  fraktale-render --von schneeflocke.png --groesse 1200x1066 -o gross.png
+std::string optionHead(const OptionDescription& option) {
+    std::string head = "  ";
+    if (!option.alias.empty() && option.alias.size() == 2) {
+        head += std::string(option.alias) + ", ";  // the short spelling first, as usual
+    }
+    head += option.name;
+    if (!option.alias.empty() && option.alias.size() != 2) {
+        head += ", " + std::string(option.alias);
+    }
+    if (!option.value.empty()) {
+        head += " " + std::string(option.value);
+    }
+    return head;
+}
 
-Rückgabewert: 0 bei Erfolg, 1 wenn die Datei nicht geschrieben werden kann,
-2 bei falschen Optionen, Feldtexten oder Bildern für --von.
-)";
+}  // namespace
+
+std::string helpText() {
+    std::string out =
+        "Aufruf: fraktale-render [OPTIONEN] -o DATEI\n"
+        "        fraktale-render [OPTIONEN] --spur\n\n";
+    out += wrapped("", usage::kSummary, 0) + "\n";
+    out += wrapped("", usage::kNumbers, 0) + "\n";
+    const std::vector<OptionDescription> options = optionDescriptions();
+    for (const bool settings : {true, false}) {
+        out += settings ? "Einstellungen:\n" : "\nAusgabe:\n";
+        for (const OptionDescription& option : options) {
+            if (option.setting == settings) {
+                out += wrapped(optionHead(option) + "  ", optionText(option), kTextColumn);
+            }
+        }
+    }
+    out += "\nFarbmodi für --farbmodus (Zahl, Name, wie im Menü „Farben“):\n";
+    for (const ColourMode& mode : kColourModes) {
+        std::string line = "  " + std::to_string(mode.Farb_Typ) + "  " + std::string(mode.name);
+        line.append(kTextColumn - characters(line), ' ');
+        out += line + std::string(mode.caption) + "\n";
+    }
+    std::string backgrounds;
+    for (const BackgroundColour& background : kBackgrounds) {
+        backgrounds += (backgrounds.empty() ? "" : ", ") + std::string(background.name);
+    }
+    out += "\n" + wrapped("", "Hintergründe für --hintergrund: " + backgrounds + ".", 0);
+    out +=
+        "\n" +
+        wrapped("", "Bildformate für -o: " + suffixList() + ". " + std::string(usage::kFormats), 0);
+    out += "\n" + wrapped("", usage::kNeedsOutput, 0);
+    const std::uint64_t side = kMaxSide;
+    out +=
+        "\n" + wrapped("",
+                       "Grenzen: höchstens " + std::to_string(side) + "x" + std::to_string(side) +
+                           " Pixel; das Bild braucht 4 Byte je "
+                           "Pixel im Speicher, beim größten 1 GiB.",
+                       0);
+    out +=
+        "\nBeispiele:\n"
+        "  fraktale-render --beispiel 1 --seed 1 -o schneeflocke.png\n"
+        "  fraktale-render --von schneeflocke.png --groesse 1200x1066 -o gross.png\n"
+        "  fraktale-render --beispiel 3 --farbmodus zufall -o - | display\n";
+    out += "\n" + wrapped("", "Rückgabewert: " + std::string(usage::kExitStatus), 0);
+    return out;
 }
 
 }  // namespace fraktale::cli

@@ -2,14 +2,17 @@
 // Command-line options: one table says what each option is; parsing and normalising follow it.
 #include "options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
 #include "engine/backgrounds.h"
+#include "engine/colour_modes.h"
 #include "engine/examples.h"
 #include "field_targets.h"
+#include "message_text.h"
 
 namespace fraktale::cli {
 
@@ -18,6 +21,7 @@ namespace {
 enum class Kind {
     Example,     // --beispiel N
     Whole,       // a menu choice by number
+    ColourMode,  // a colour mode by number or by name
     Switch,      // a check box switched on
     Fields,      // field texts, a comma-separated list for several fields
     Background,  // a name of the background menu
@@ -30,58 +34,146 @@ enum class Kind {
     Help,
 };
 
+// Everything the parser, the normalised list, the help and the manual page know of an option.
 struct Option {
     std::string_view name;
     std::string_view alias = {};
     Kind kind;
-    int RenderSettings::*whole = nullptr;  // Whole
-    std::uint64_t min = 0, max = 0;        // Example, Whole
+    std::string_view value = {};           // the value's placeholder in the help
+    std::string_view help;                 // German, without range and default
+    int RenderSettings::*whole = nullptr;  // Whole, ColourMode
+    std::uint64_t min = 0, max = 0;        // Example, Whole, ColourMode, Passes, Size, Seed
     bool RenderSettings::*flag = nullptr;  // Switch
     FieldTarget target{};                  // Fields
+    bool commaIsSeparator = false;         // "1,000" is refused: x and y, not a decimal comma
 };
 
-constexpr std::uint64_t kMaxPasses = 1'000'000'000'000;
-constexpr std::uint64_t kMaxSide = 16384;
 constexpr std::uint64_t kMaxSeed = std::numeric_limits<std::uint64_t>::max();
 
-// The order of the table is the order of the normalised list.
+// The order of the table is the order of the normalised list and of the help.
 constexpr std::array kOptions{
-    Option{.name = "--beispiel", .kind = Kind::Example, .min = 1, .max = kExampleCount},
+    Option{.name = "--beispiel",
+           .kind = Kind::Example,
+           .value = "N",
+           .help = "erste Einstellungen eines Beispiels aus dem Fenster „Beispiele“: Matrix, "
+                   "Formel, Eigen/Wechsel/Zyklisch, Symmetrie, Scala und die vier Zeilen",
+           .min = 1,
+           .max = kExampleCount},
     Option{.name = "--matrix",
            .kind = Kind::Whole,
+           .value = "N",
+           .help = "Matrixform",
            .whole = &RenderSettings::Matrix_Nr,
            .min = 1,
            .max = 6},
     Option{.name = "--formel",
            .kind = Kind::Whole,
+           .value = "N",
+           .help = "Formel",
            .whole = &RenderSettings::Fktn,
            .min = 1,
            .max = 11},
     Option{.name = "--farbmodus",
-           .kind = Kind::Whole,
+           .kind = Kind::ColourMode,
+           .value = "N|NAME",
+           .help = "Farbmodus, als Zahl oder Name (Liste unten); das Bild vermerkt die Zahl",
            .whole = &RenderSettings::Farb_Typ,
            .min = 0,
-           .max = 9},
-    Option{.name = "--farben", .kind = Kind::Switch, .flag = &RenderSettings::Farbe},
-    Option{.name = "--eigen", .kind = Kind::Switch, .flag = &RenderSettings::Eigen},
-    Option{.name = "--wechsel", .kind = Kind::Switch, .flag = &RenderSettings::Wechsel},
-    Option{.name = "--zyklisch", .kind = Kind::Switch, .flag = &RenderSettings::Zykl},
-    Option{.name = "--fx", .kind = Kind::Fields, .target = kRowFx},
-    Option{.name = "--fy", .kind = Kind::Fields, .target = kRowFy},
-    Option{.name = "--fz", .kind = Kind::Fields, .target = kRowFz},
-    Option{.name = "--a", .kind = Kind::Fields, .target = kRowA},
-    Option{.name = "--start", .kind = Kind::Fields, .target = kStartPoint},
-    Option{.name = "--symmetrie", .kind = Kind::Fields, .target = kSymmetry},
-    Option{.name = "--scala", .kind = Kind::Fields, .target = kScales},
-    Option{.name = "--offset", .kind = Kind::Fields, .target = kOffsets},
-    Option{.name = "--hintergrund", .kind = Kind::Background},
-    Option{.name = "--iterationen", .kind = Kind::Passes},
-    Option{.name = "--groesse", .kind = Kind::Size},
-    Option{.name = "--seed", .kind = Kind::Seed},
-    Option{.name = "--spur", .kind = Kind::Trace},
-    Option{.name = "--ausgabe", .alias = "-o", .kind = Kind::Output},
-    Option{.name = "--von", .kind = Kind::From},
-    Option{.name = "--hilfe", .alias = "--help", .kind = Kind::Help},
+           .max = kColourModes.size() - 1},
+    Option{.name = "--farben",
+           .kind = Kind::Switch,
+           .help = "Farben ein: Ringfarben statt Würfelfarben",
+           .flag = &RenderSettings::Farbe},
+    Option{.name = "--eigen",
+           .kind = Kind::Switch,
+           .help = "Eigen ein: alle Würfel zählen 1",
+           .flag = &RenderSettings::Eigen},
+    Option{.name = "--wechsel",
+           .kind = Kind::Switch,
+           .help = "Wechsel ein: Vorzeichenwechsel der Koeffizienten",
+           .flag = &RenderSettings::Wechsel},
+    Option{.name = "--zyklisch",
+           .kind = Kind::Switch,
+           .help = "Zyklisch ein: u, v, w rotieren",
+           .flag = &RenderSettings::Zykl},
+    Option{.name = "--fx",
+           .kind = Kind::Fields,
+           .value = "A,B,C",
+           .help = "Zeile f(x)",
+           .target = kRowFx},
+    Option{.name = "--fy",
+           .kind = Kind::Fields,
+           .value = "A,B,C",
+           .help = "Zeile f(y)",
+           .target = kRowFy},
+    Option{.name = "--fz",
+           .kind = Kind::Fields,
+           .value = "A,B,C",
+           .help = "Zeile f(z)",
+           .target = kRowFz},
+    Option{
+        .name = "--a", .kind = Kind::Fields, .value = "A,B,C", .help = "Zeile a", .target = kRowA},
+    Option{.name = "--start",
+           .kind = Kind::Fields,
+           .value = "X,Y,Z",
+           .help = "Startpunkt",
+           .target = kStartPoint},
+    Option{.name = "--symmetrie",
+           .kind = Kind::Fields,
+           .value = "N",
+           .help = "Symmetrie; Start setzt Werte unter 1 auf 1, über 9 auf 9",
+           .target = kSymmetry},
+    Option{.name = "--scala",
+           .kind = Kind::Fields,
+           .value = "X[,Y]",
+           .help = "x- und y-Scala; ein Wert gilt für beide. Das Komma trennt x und y: "
+                   "eins ist „1“ oder „1.0“, nicht „1,000“",
+           .target = kScales,
+           .commaIsSeparator = true},
+    Option{.name = "--offset",
+           .kind = Kind::Fields,
+           .value = "X,Y",
+           .help = "x- und y-Offset",
+           .target = kOffsets,
+           .commaIsSeparator = true},
+    Option{.name = "--hintergrund",
+           .kind = Kind::Background,
+           .value = "NAME",
+           .help = "Hintergrundfarbe"},
+    Option{.name = "--iterationen",
+           .kind = Kind::Passes,
+           .value = "N",
+           .help = "Zahl der Durchläufe",
+           .min = 0,
+           .max = kMaxPasses},
+    Option{.name = "--groesse",
+           .kind = Kind::Size,
+           .value = "BxH",
+           .help = "Bildgröße in Pixeln, Breite und Höhe je",
+           .min = 1,
+           .max = kMaxSide},
+    Option{.name = "--seed",
+           .kind = Kind::Seed,
+           .value = "S",
+           .help = "Startwert des Zufallsgenerators; ohne ihn wird einer aus der Uhr genommen "
+                   "und im Bild vermerkt",
+           .min = 0,
+           .max = kMaxSeed},
+    Option{.name = "--spur",
+           .kind = Kind::Trace,
+           .help = "je Durchlauf eine Zeile auf der Standardausgabe: Durchlauf x y R G B, dazu "
+                   "„ reset“ nach einer Fehlerbehandlung"},
+    Option{.name = "--ausgabe",
+           .alias = "-o",
+           .kind = Kind::Output,
+           .value = "DATEI",
+           .help = "das Bild schreiben, im Format der Endung; „-“ ist die Standardausgabe"},
+    Option{.name = "--von",
+           .kind = Kind::From,
+           .value = "BILD.png",
+           .help = "die Einstellungen eines mit fraktale-render gemachten PNG-Bildes übernehmen; "
+                   "alle anderen Optionen gelten danach"},
+    Option{.name = "--hilfe", .alias = "--help", .kind = Kind::Help, .help = "diese Hilfe"},
 };
 
 bool takesValue(Kind kind) {
@@ -101,13 +193,9 @@ const Option* findOption(std::string_view spelled) {
     return nullptr;
 }
 
-// A value as a message shows it: on one line, whatever it holds.
+// A value as a message shows it: quoted and cut, so that a huge value stays one short line.
 std::string shown(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    }
-    return "„" + out + "“";
+    return quotedValue(text);
 }
 
 struct Token {
@@ -196,8 +284,39 @@ std::string backgroundsExpected() {
     return names;
 }
 
-// Applies one setting; on a bad value returns what was expected instead.
-std::optional<std::string> applySetting(RenderSettings& settings, const Token& token) {
+std::string colourModeNames() {
+    std::string names;
+    for (const ColourMode& mode : kColourModes) {
+        names += (names.empty() ? "" : ", ") + std::string(mode.name);
+    }
+    return "ein Name: " + names;
+}
+
+// "1,000", "10,00", "0,05": digits after the comma that start with 0, as the examples write a
+// scale with a decimal comma. On the command line the comma separates x and y, so such a value
+// would silently become y = 0 (corrected to 0.1) or y = 5.
+bool looksLikeDecimalComma(const std::string& second) {
+    return second.size() >= 2 && second[0] == '0' &&
+           second.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string decimalCommaHint(const std::vector<std::string>& elements) {
+    std::string number = elements[0] + "." + elements[1];
+    while (number.ends_with('0')) {
+        number.pop_back();
+    }
+    if (number.ends_with('.')) {
+        number.pop_back();
+        return "Zahlen mit Dezimalpunkt; das Komma trennt x und y. Gemeint ist wohl „" + number +
+               "“ oder „" + number + ".0“";
+    }
+    return "Zahlen mit Dezimalpunkt; das Komma trennt x und y. Gemeint ist wohl „" + number + "“";
+}
+
+// Applies one setting; on a bad value returns what was expected instead. The command line is
+// stricter than the settings kept in a picture, which are read as they were written.
+std::optional<std::string> applySetting(RenderSettings& settings, const Token& token,
+                                        bool commandLine) {
     const Option& option = *token.option;
     const std::string& value = token.value;
     const auto between = [&](std::uint64_t min, std::uint64_t max) {
@@ -219,11 +338,25 @@ std::optional<std::string> applySetting(RenderSettings& settings, const Token& t
         case Kind::Switch:
             settings.*option.flag = true;
             return std::nullopt;
+        case Kind::ColourMode:
+            if (const auto mode = colourModeByName(value)) {
+                settings.*option.whole = *mode;
+                return std::nullopt;
+            }
+            if (const auto n = parseWhole(value, option.min, option.max)) {
+                settings.*option.whole = static_cast<int>(*n);
+                return std::nullopt;
+            }
+            return between(option.min, option.max) + " oder " + colourModeNames();
         case Kind::Fields: {
             const FieldTarget& target = option.target;
             // A single field takes the whole text: a comma in it is Start's to refuse.
             std::vector<std::string> elements =
                 target.count == 1 ? std::vector<std::string>{value} : splitList(value);
+            if (commandLine && option.commaIsSeparator && elements.size() == 2 &&
+                looksLikeDecimalComma(elements[1])) {
+                return decimalCommaHint(elements);
+            }
             if (elements.size() == 1 && target.oneFillsAll) {
                 elements.assign(target.count, value);
             }
@@ -242,30 +375,32 @@ std::optional<std::string> applySetting(RenderSettings& settings, const Token& t
             }
             return backgroundsExpected();
         case Kind::Passes:
-            if (const auto n = parseWhole(value, 0, kMaxPasses)) {
+            if (const auto n = parseWhole(value, option.min, option.max)) {
                 settings.passLimit = *n;
                 return std::nullopt;
             }
-            return between(0, kMaxPasses);
+            return between(option.min, option.max);
         case Kind::Size: {
             const auto cross = value.find('x');
-            const auto width = parseWhole(std::string_view(value).substr(0, cross), 1, kMaxSide);
+            const auto width =
+                parseWhole(std::string_view(value).substr(0, cross), option.min, option.max);
             const auto height = cross == std::string::npos
                                     ? std::nullopt
-                                    : parseWhole(value.substr(cross + 1), 1, kMaxSide);
+                                    : parseWhole(value.substr(cross + 1), option.min, option.max);
             if (width && height) {
                 settings.width = static_cast<int>(*width);
                 settings.height = static_cast<int>(*height);
                 return std::nullopt;
             }
-            return "Breite x Höhe in Pixeln wie 600x533, je 1 bis " + std::to_string(kMaxSide);
+            return "Breite x Höhe in Pixeln wie 600x533, je " + std::to_string(option.min) +
+                   " bis " + std::to_string(option.max);
         }
         case Kind::Seed:
-            if (const auto n = parseWhole(value, 0, kMaxSeed)) {
+            if (const auto n = parseWhole(value, option.min, option.max)) {
                 settings.seed = *n;
                 return std::nullopt;
             }
-            return between(0, kMaxSeed);
+            return between(option.min, option.max);
         case Kind::Trace:
         case Kind::Output:
         case Kind::From:
@@ -275,13 +410,13 @@ std::optional<std::string> applySetting(RenderSettings& settings, const Token& t
     return std::nullopt;
 }
 
-std::optional<std::string> applySettings(RenderSettings& settings,
-                                         const std::vector<Token>& tokens) {
+std::optional<std::string> applySettings(RenderSettings& settings, const std::vector<Token>& tokens,
+                                         bool commandLine) {
     for (const Token& token : tokens) {
         if (!isSetting(token.option->kind)) {
             continue;
         }
-        if (const auto expected = applySetting(settings, token)) {
+        if (const auto expected = applySetting(settings, token, commandLine)) {
             return "Ungültiger Wert für " + token.spelled + ": " + shown(token.value) +
                    " (erwartet: " + *expected + ")";
         }
@@ -304,7 +439,7 @@ std::optional<RenderSettings> storedSettings(const std::vector<std::string>& arg
         }
     }
     RenderSettings settings;
-    if (const auto failed = applySettings(settings, parsed.tokens)) {
+    if (const auto failed = applySettings(settings, parsed.tokens, false)) {
         error = *failed;
         return std::nullopt;
     }
@@ -353,12 +488,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
         std::string error;
         const auto settings = storedSettings(*stored.arguments, error);
         if (!settings) {
-            return {std::nullopt, "Die Einstellungen im Bild " + shown(*line.from) +
+            return {std::nullopt, "Die Einstellungen im Bild " + quotedName(*line.from) +
                                       " sind nicht lesbar: " + error};
         }
         line.settings = *settings;
     }
-    if (const auto error = applySettings(line.settings, parsed.tokens)) {
+    if (const auto error = applySettings(line.settings, parsed.tokens, true)) {
         return {std::nullopt, *error};
     }
     return {line, {}};
@@ -373,6 +508,7 @@ std::vector<std::string> settingsArguments(const RenderSettings& settings) {
     for (const Option& option : kOptions) {
         switch (option.kind) {
             case Kind::Whole:
+            case Kind::ColourMode:
                 add(option.name, std::to_string(settings.*option.whole));
                 break;
             case Kind::Switch:
@@ -433,6 +569,72 @@ std::vector<std::string_view> optionNames() {
         }
     }
     return names;
+}
+
+std::vector<OptionDescription> optionDescriptions() {
+    // The defaults as the normalised list of the default settings writes them.
+    const std::vector<std::string> defaults = settingsArguments(RenderSettings{});
+    const auto defaultOf = [&](const Option& option) -> std::string {
+        const auto at = std::find(defaults.begin(), defaults.end(), option.name);
+        if (option.kind == Kind::Switch) {
+            return at == defaults.end() ? "aus" : "ein";
+        }
+        return at == defaults.end() || at + 1 == defaults.end() ? "" : *(at + 1);
+    };
+    // The values an option takes, when they are few enough to offer them all.
+    const auto choicesOf = [](const Option& option) {
+        std::vector<std::string> choices;
+        if (option.kind == Kind::Example || option.kind == Kind::Whole ||
+            option.kind == Kind::ColourMode) {
+            for (std::uint64_t n = option.min; n <= option.max; ++n) {
+                choices.push_back(std::to_string(n));
+            }
+        }
+        if (option.kind == Kind::ColourMode) {
+            for (const ColourMode& mode : kColourModes) {
+                choices.emplace_back(mode.name);
+            }
+        }
+        if (option.kind == Kind::Background) {
+            for (const auto& background : kBackgrounds) {
+                choices.emplace_back(background.name);
+            }
+        }
+        return choices;
+    };
+    const auto valueKindOf = [](const Option& option, bool hasChoices) {
+        if (!takesValue(option.kind)) {
+            return ValueKind::None;
+        }
+        if (option.kind == Kind::Output) {
+            return ValueKind::File;
+        }
+        if (option.kind == Kind::From) {
+            return ValueKind::Picture;
+        }
+        return hasChoices ? ValueKind::Choice : ValueKind::Free;
+    };
+    std::vector<OptionDescription> descriptions;
+    for (const Option& option : kOptions) {
+        std::vector<std::string> choices = choicesOf(option);
+        const ValueKind valueKind = valueKindOf(option, !choices.empty());
+        const bool ranged = option.kind == Kind::Example || option.kind == Kind::Whole ||
+                            option.kind == Kind::ColourMode || option.kind == Kind::Passes ||
+                            option.kind == Kind::Size || option.kind == Kind::Seed;
+        descriptions.push_back({
+            .name = option.name,
+            .alias = option.alias,
+            .value = option.value,
+            .text = option.help,
+            .range = ranged ? std::to_string(option.min) + " bis " + std::to_string(option.max)
+                            : std::string(),
+            .defaultValue = isSetting(option.kind) ? defaultOf(option) : std::string(),
+            .setting = isSetting(option.kind),
+            .valueKind = valueKind,
+            .choices = std::move(choices),
+        });
+    }
+    return descriptions;
 }
 
 }  // namespace fraktale::cli

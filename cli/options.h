@@ -2,6 +2,7 @@
 // Command-line options: strict parsing, and the normalised list that a picture keeps.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 #include "render_settings.h"
 
 namespace fraktale::cli {
+
+// The largest settings the renderer takes: passes per run and pixels per side.
+inline constexpr std::uint64_t kMaxPasses = 1'000'000'000'000;
+inline constexpr std::uint64_t kMaxSide = 16384;
 
 struct CommandLine {
     RenderSettings settings;
@@ -49,5 +54,29 @@ std::string_view optionForField(Field field);
 
 // Every spelling the parser knows.
 std::vector<std::string_view> optionNames();
+
+// What an option's value is, as the shell completion offers it.
+enum class ValueKind {
+    None,     // a switch, or an option without a value
+    Choice,   // one of a few words (choices)
+    Free,     // a number or a list the user types
+    File,     // any file name
+    Picture,  // a PNG picture
+};
+
+// What the help, the manual page and the shell completion say of an option, taken from the
+// parser's own table, its limits and the default settings, so that they cannot drift apart.
+struct OptionDescription {
+    std::string_view name;
+    std::string_view alias;    // empty: none
+    std::string_view value;    // placeholder; empty for an option without a value
+    std::string_view text;     // German description
+    std::string range;         // "1 bis 6", or empty
+    std::string defaultValue;  // as the normalised list writes it, or empty
+    bool setting = false;      // false: output and help options
+    ValueKind valueKind = ValueKind::None;
+    std::vector<std::string> choices;  // ValueKind::Choice: every value the option takes
+};
+std::vector<OptionDescription> optionDescriptions();
 
 }  // namespace fraktale::cli

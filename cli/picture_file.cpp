@@ -1,94 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PNG files through QtGui's image writer and reader; no window system is needed for either.
+// Pictures encoded by QtGui's image writer into an OutputFile; no window system is needed.
 #include "picture_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QString>
+
+#include "message_text.h"
 
 namespace fraktale::cli {
 
 namespace {
 
-QString localPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
+constexpr int kJpegQuality = 90;  // sharp single pixels suffer below this
 
-std::string inQuotes(const std::string& text) {
-    return "„" + text + "“";
-}
+// Hands the encoder's bytes to the output file. It never reports a failure to the encoder,
+// which would print its own English line: the output file keeps the first error instead.
+class OutputDevice final : public QIODevice {
+public:
+    explicit OutputDevice(OutputFile& file) : m_file(file) {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        m_file.write(data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    OutputFile& m_file;
+};
 
 }  // namespace
 
-PngOutput::PngOutput(std::string path) : m_path(std::move(path)) {}
+PictureOutput::PictureOutput(std::string name, const ImageFormat& format, int standardOutput)
+    : m_file(std::move(name), standardOutput), m_format(format) {}
 
-PngOutput::~PngOutput() = default;  // an uncommitted save file removes its temporary
-
-bool PngOutput::isOpen() const {
-    return m_file && m_file->isOpen();
+const std::string& PictureOutput::errorMessage() const {
+    return m_error.empty() ? m_file.errorMessage() : m_error;
 }
 
-void PngOutput::fail() {
-    const QFileInfo target(localPath(m_path));
-    const QFileInfo directory(target.absolutePath());
-    std::string reason;
-    if (target.isDir()) {
-        reason = " (ein Verzeichnis dieses Namens besteht)";
-    } else if (directory.exists() && !directory.isDir()) {
-        reason = " (" + inQuotes(directory.filePath().toStdString()) + " ist kein Verzeichnis)";
-    } else if (!directory.exists()) {
-        reason =
-            " (das Verzeichnis " + inQuotes(directory.filePath().toStdString()) + " gibt es nicht)";
-    } else if (!directory.isWritable()) {
-        reason = " (keine Schreibrechte im Verzeichnis)";
-    }
-    m_error = "Die Datei " + inQuotes(m_path) + " kann nicht geschrieben werden" + reason;
-    m_file.reset();
+bool PictureOutput::open() {
+    return m_file.open();
 }
 
-bool PngOutput::open() {
-    m_file = std::make_unique<QSaveFile>(localPath(m_path));
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        fail();
-        return false;
-    }
-    return true;
-}
-
-bool PngOutput::write(const std::uint32_t* pixels, int width, int height,
-                      const std::vector<PictureText>& texts) {
+bool PictureOutput::write(const std::uint32_t* pixels, int width, int height,
+                          const std::vector<PictureText>& texts) {
     if (!isOpen() && !open()) {
         return false;
     }
     // Borrows the pixels; 0xFFRRGGBB is exactly the layout of a 32-bit RGB image.
     QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
                  static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
-    for (const PictureText& text : texts) {
-        image.setText(QString::fromStdString(text.key), QString::fromStdString(text.value));
+    if (m_format.carriesSettings) {
+        for (const PictureText& text : texts) {
+            image.setText(QString::fromStdString(text.key), QString::fromStdString(text.value));
+        }
     }
-    QImageWriter writer(m_file.get(), "png");
-    if (!writer.write(image) || !m_file->commit()) {
-        fail();
+    OutputDevice device(m_file);
+    QImageWriter writer(
+        &device, QByteArray(m_format.name.data(), static_cast<qsizetype>(m_format.name.size())));
+    if (m_format.name == "jpeg") {
+        writer.setQuality(kJpegQuality);
+    }
+    if (!writer.write(image)) {
+        m_file.abandon();
+        m_error = "Die Datei " + quotedName(m_file.name()) +
+                  " kann nicht geschrieben werden (das Format " + std::string(m_format.name) +
+                  " nimmt ein Bild dieser Größe nicht)";
         return false;
     }
-    m_file.reset();
-    return true;
-}
-
-PictureTexts readPictureTexts(const std::string& path) {
-    QImageReader reader(localPath(path));
-    if (!reader.canRead() || reader.format() != "png") {
-        return {std::nullopt, "Das Bild " + inQuotes(path) + " ist keine lesbare PNG-Datei"};
-    }
-    std::map<std::string, std::string> texts;
-    for (const QString& key : reader.textKeys()) {
-        texts[key.toStdString()] = reader.text(key).toStdString();
-    }
-    return {texts, {}};
+    return m_file.commit();  // the output file names the reason of a failure
 }
 
 }  // namespace fraktale::cli

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PNG files: writing a picture with its text chunks safely, and reading the text chunks back.
+// Writing a picture in the format its name asks for; only PNG carries the text chunks.
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-class QSaveFile;
+#include "image_format.h"
+#include "output_file.h"
 
 namespace fraktale::cli {
 
@@ -18,38 +16,24 @@ struct PictureText {
     std::string value;
 };
 
-// The target name only ever holds a complete picture: the data goes to a temporary file beside
-// it, which takes the name when everything is written. Dropping the output unwritten leaves
-// nothing behind.
-class PngOutput {
+class PictureOutput {
 public:
-    explicit PngOutput(std::string path);
-    ~PngOutput();
-    PngOutput(const PngOutput&) = delete;
-    PngOutput& operator=(const PngOutput&) = delete;
+    // standardOutput is written for the name "-".
+    PictureOutput(std::string name, const ImageFormat& format, int standardOutput);
 
     // Opened before the long work, so that an unwritable target is known at once.
     bool open();
-    // Pixels as 0xFFRRGGBB, row after row.
+    // Pixels as 0xFFRRGGBB, row after row. The texts go into a PNG and nowhere else.
     bool write(const std::uint32_t* pixels, int width, int height,
                const std::vector<PictureText>& texts);
 
-    bool isOpen() const;
-    const std::string& errorMessage() const { return m_error; }
+    bool isOpen() const { return m_file.isOpen(); }
+    const std::string& errorMessage() const;
 
 private:
-    void fail();
-
-    std::string m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    OutputFile m_file;
+    const ImageFormat& m_format;
     std::string m_error;
 };
-
-// The text chunks of a PNG by key, or a German message why there are none.
-struct PictureTexts {
-    std::optional<std::map<std::string, std::string>> texts;
-    std::string error;
-};
-PictureTexts readPictureTexts(const std::string& path);
 
 }  // namespace fraktale::cli

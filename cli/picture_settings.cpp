@@ -2,7 +2,11 @@
 // Picture text chunks: the program, the option list that makes the picture again, the passes.
 #include "picture_settings.h"
 
+#include <array>
+
 #include "argument_text.h"
+#include "message_text.h"
+#include "png_texts.h"
 
 namespace fraktale::cli {
 
@@ -19,7 +23,8 @@ std::vector<PictureText> pictureTexts(const RenderSettings& settings, std::uint6
 }
 
 StoredArguments readStoredArguments(const std::string& path) {
-    const PictureTexts read = readPictureTexts(path);
+    constexpr std::array<std::string_view, 2> kKeys{kSoftwareKey, kOptionsKey};
+    const PictureTexts read = readPictureTexts(path, kKeys);
     if (!read.texts) {
         return {std::nullopt, read.error};
     }
@@ -28,13 +33,13 @@ StoredArguments readStoredArguments(const std::string& path) {
     const auto options = texts.find(std::string(kOptionsKey));
     if (software == texts.end() || !software->second.starts_with(kProgramName) ||
         options == texts.end()) {
-        return {std::nullopt, "Das Bild „" + path + "“ enthält keine Einstellungen von " +
+        return {std::nullopt, "Das Bild " + quotedName(path) + " enthält keine Einstellungen von " +
                                   std::string(kProgramName)};
     }
     auto args = splitArguments(options->second);
     if (!args) {
-        return {std::nullopt, "Die Einstellungen im Bild „" + path +
-                                  "“ sind nicht lesbar: ungültige Anführungszeichen"};
+        return {std::nullopt, "Die Einstellungen im Bild " + quotedName(path) +
+                                  " sind nicht lesbar: ungültige Anführungszeichen"};
     }
     return {std::move(args), {}};
 }

@@ -4,7 +4,11 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+
+#include "message_text.h"
+#include "output_file.h"
 
 namespace fraktale::cli {
 
@@ -25,17 +29,59 @@ std::string germanNumber(const char* format, double value) {
     return text;
 }
 
+// "1 000 000": groups of three digits, as a German text writes large counts.
+std::string groupedNumber(std::uint64_t value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(digits.begin() + at, ' ');
+    }
+    return digits;
+}
+
 }  // namespace
 
 bool isTerminal(std::FILE* stream) {
     return isatty(fileno(stream)) == 1;
 }
 
+std::string durationText(double seconds) {
+    const auto whole = static_cast<std::uint64_t>(std::llround(std::max(seconds, 0.0)));
+    char buffer[48];
+    if (whole < 60) {
+        std::snprintf(buffer, sizeof buffer, "%llu s", static_cast<unsigned long long>(whole));
+    } else if (whole < 3600) {
+        std::snprintf(buffer, sizeof buffer, "%llu min %02llu s",
+                      static_cast<unsigned long long>(whole / 60),
+                      static_cast<unsigned long long>(whole % 60));
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%llu h %02llu min",
+                      static_cast<unsigned long long>(whole / 3600),
+                      static_cast<unsigned long long>(whole % 3600 / 60));
+    }
+    return buffer;
+}
+
 std::string progressText(std::uint64_t passes, std::uint64_t passLimit, double seconds) {
     const double percent = passLimit == 0 ? 100.0 : 100.0 * double(passes) / double(passLimit);
     const double perSecond = seconds > 0 ? double(passes) / seconds : 0.0;
-    return germanNumber("%5.1f", percent) + " %   " + germanNumber("%.1f", perSecond / 1e6) +
-           " Mio. Durchläufe/s";
+    std::string text = germanNumber("%5.1f", percent) + " %   " +
+                       germanNumber("%.1f", perSecond / 1e6) + " Mio. Durchläufe/s";
+    if (perSecond > 0 && passes < passLimit) {
+        text += "   noch " + durationText(double(passLimit - passes) / perSecond);
+    }
+    return text;
+}
+
+std::string closingText(const std::optional<std::string>& output, int width, int height,
+                        std::uint64_t passes, double seconds) {
+    const std::string figures = groupedNumber(passes) + " Durchläufe, " +
+                                germanNumber(seconds < 10 ? "%.2f" : "%.1f", seconds) + " s";
+    if (!output) {
+        return "Spur geschrieben: " + figures;
+    }
+    const std::string where = isStandardOutputName(*output) ? "Standardausgabe" : *output;
+    return where + " geschrieben: " + std::to_string(width) + "×" + std::to_string(height) + ", " +
+           figures;
 }
 
 ProgressDisplay::ProgressDisplay(std::FILE* out, std::uint64_t passLimit)
@@ -62,6 +108,14 @@ void ProgressDisplay::finish(std::uint64_t passes) {
     std::fprintf(m_out, "\r%s\x1b[K\n", progressText(passes, m_passLimit, seconds).c_str());
     std::fflush(m_out);
     m_shown = false;
+}
+
+void ProgressDisplay::close(const std::optional<std::string>& output, int width, int height,
+                            std::uint64_t passes) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - m_start).count();
+    std::fprintf(m_out, "%s\n",
+                 oneLine(closingText(output, width, height, passes, seconds)).c_str());
+    std::fflush(m_out);
 }
 
 }  // namespace fraktale::cli

@@ -2,34 +2,49 @@
 // The renderer as a whole: parse, run the picture, write it; every failure becomes one line.
 #include "render_command.h"
 
+#include <cerrno>
 #include <limits>
+#include <new>
 #include <optional>
 
+#include "argument_text.h"
 #include "help_text.h"
+#include "image_format.h"
+#include "message_text.h"
 #include "options.h"
+#include "output_file.h"
 #include "picture_file.h"
+#include "picture_memory.h"
 #include "picture_run.h"
 #include "picture_settings.h"
+#include "png_texts.h"
 #include "progress_display.h"
+#include "system_error.h"
 #include "trace_writer.h"
 
 namespace fraktale::cli {
 
 namespace {
 
-// Often enough for a display updated a few times a second, rare enough to cost nothing.
-constexpr std::uint32_t kProgressPumpInterval = 1 << 16;
+// Often enough for a display updated a few times a second and for noticing a closed trace
+// pipe, rare enough to cost nothing.
+constexpr std::uint32_t kPumpInterval = 1 << 16;
 constexpr std::uint32_t kNoPumps = std::numeric_limits<std::uint32_t>::max();
 
-// A message quotes file names and field texts as given, and those may hold a line break or other
-// control characters; shown as '?', as the option parser shows them, it stays one line.
-std::string oneLine(std::string message) {
-    for (char& c : message) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            c = '?';
-        }
+bool writeText(std::FILE* out, const std::string& text, int& errorNumber) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (!written || std::fflush(out) != 0 || std::ferror(out)) {
+        errorNumber = errno != 0 ? errno : EIO;
+        return false;
     }
-    return message;
+    return true;
+}
+
+// The settings that a PNG of these settings would carry, with the longest seed there is.
+std::size_t storedSettingsLength(RenderSettings settings) {
+    settings.seed = std::numeric_limits<std::uint64_t>::max();
+    return joinArguments(settingsArguments(settings)).size();
 }
 
 }  // namespace
@@ -46,23 +61,63 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
     }
     CommandLine& line = *parsed.commandLine;
     if (line.help) {
-        std::fputs(std::string(helpText()).c_str(), out);
+        int errorNumber = 0;
+        if (!writeText(out, helpText(), errorNumber)) {
+            return complain("Die Hilfe kann nicht auf die Standardausgabe geschrieben werden (" +
+                                systemErrorReason(errorNumber) + ")",
+                            kWriteFailed);
+        }
         return kSuccess;
     }
+    if (!line.output && !line.trace) {
+        return complain(
+            "Nichts zu tun: -o DATEI schreibt das Bild, --spur die Durchläufe "
+            "(Hilfe: --hilfe)",
+            kBadInput);
+    }
+    if (line.output && line.trace && isSameAsStandardOutput(*line.output, fileno(out))) {
+        return complain("-o " + quotedName(*line.output) +
+                            " und --spur schreiben beide auf die Standardausgabe; nur eines "
+                            "von beiden geht",
+                        kBadInput);
+    }
+    const ImageFormat* format = nullptr;
+    if (line.output) {
+        const FormatChoice choice = formatForName(*line.output);
+        if (!choice.format) {
+            return complain(choice.error, kBadInput);
+        }
+        format = choice.format;
+    }
     RenderSettings& settings = line.settings;
+    if (format && format->carriesSettings && storedSettingsLength(settings) > kMaxPictureText) {
+        return complain("Die Einstellungen sind zu lang für das Bild (" +
+                            std::to_string(storedSettingsLength(settings)) +
+                            " Bytes, höchstens 1 MiB)",
+                        kBadInput);
+    }
     if (!settings.seed) {
         settings.seed = clockSeed();  // recorded in the picture, so it can be made again
     }
 
-    PictureRun picture(settings);
+    std::optional<PictureRun> picture;
+    try {
+        picture.emplace(settings);
+    } catch (const std::bad_alloc&) {
+        return complain("Für ein Bild von " + std::to_string(settings.width) + "x" +
+                            std::to_string(settings.height) +
+                            " Pixeln fehlt der Speicher (nötig: " +
+                            memoryText(pictureMemory(settings.width, settings.height)) + ")",
+                        kBadInput);
+    }
     std::optional<TraceWriter> trace;
     if (line.trace) {
         trace.emplace(out);
-        picture.setPassObserver(&*trace);
+        picture->setPassObserver(&*trace);
     }
-    std::optional<PngOutput> output;
+    std::optional<PictureOutput> output;
     if (line.output) {
-        output.emplace(*line.output);
+        output.emplace(*line.output, *format, fileno(out));
     }
     std::optional<ProgressDisplay> progress;
     if (isTerminal(err)) {
@@ -73,37 +128,50 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
     // opening the target there reports bad field texts first and an unwritable target before
     // the long work rather than after it.
     bool outputFailed = false;
-    picture.onPump(progress ? kProgressPumpInterval : kNoPumps, [&](const RunProgress& now) {
+    picture->onPump(progress || trace ? kPumpInterval : kNoPumps, [&](const RunProgress& now) {
         if (output && !output->isOpen() && !output->open()) {
             outputFailed = true;
-            picture.stop();
+            picture->stop();
+            return;
+        }
+        if (trace && trace->failed()) {
+            picture->stop();  // nobody reads the trace any more
             return;
         }
         if (progress) {
             progress->update(now);
         }
     });
-    const bool started = picture.run();
+    const bool started = picture->run();
     if (trace) {
         trace->flush();
     }
     if (progress) {
-        progress->finish(picture.passes());
+        progress->finish(picture->passes());
     }
 
     if (!started) {
-        const InputError error = *picture.inputError();
+        const InputError error = *picture->inputError();
         return complain(std::string(optionForField(error.field)) + ": " + error.message, kBadInput);
     }
     if (outputFailed) {
         return complain(output->errorMessage(), kWriteFailed);
     }
+    if (trace && trace->failed()) {
+        return complain("Die Spur kann nicht auf die Standardausgabe geschrieben werden (" +
+                            systemErrorReason(trace->errorNumber()) + ")",
+                        kWriteFailed);
+    }
     if (output) {
-        const MemoryHost& host = picture.host();
+        const MemoryHost& host = picture->host();
         if (!output->write(host.pixels().data(), host.width(), host.height(),
-                           pictureTexts(settings, picture.passes()))) {
+                           pictureTexts(settings, picture->passes()))) {
             return complain(output->errorMessage(), kWriteFailed);
         }
+    }
+    if (progress) {
+        progress->close(line.output ? std::optional<std::string>(*line.output) : std::nullopt,
+                        settings.width, settings.height, picture->passes());
     }
     return kSuccess;
 }

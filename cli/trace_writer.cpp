@@ -2,6 +2,7 @@
 // Trace lines, formatted without the locale and buffered in large blocks.
 #include "trace_writer.h"
 
+#include <cerrno>
 #include <charconv>
 
 namespace fraktale::cli {
@@ -60,11 +61,16 @@ void TraceWriter::passDone(const PassRecord& record) {
 }
 
 void TraceWriter::flush() {
-    if (!m_buffer.empty()) {
-        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+    if (m_error != 0) {
         m_buffer.clear();
+        return;
     }
-    std::fflush(m_out);
+    errno = 0;
+    const bool written = std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out) == m_buffer.size();
+    m_buffer.clear();
+    if (!written || std::fflush(m_out) != 0 || std::ferror(m_out)) {
+        m_error = errno != 0 ? errno : EIO;
+    }
 }
 
 std::string traceLine(const PassRecord& record) {

@@ -19,8 +19,13 @@ public:
     void passDone(const PassRecord& record) override;
     void flush();
 
+    // Whether a write failed (a full disk, a closed pipe); later lines are dropped then.
+    bool failed() const { return m_error != 0; }
+    int errorNumber() const { return m_error; }
+
 private:
     std::FILE* m_out;
+    int m_error = 0;
     std::string m_buffer;  // a run of a million passes writes tens of megabytes
 };
 

@@ -16,6 +16,10 @@ namespace fraktale {
 struct StartReading;
 
 inline constexpr std::uint64_t kWindowPassLimit = kPassLimit;
+// Start pressed during a run nests a new run inside it; each level holds a run loop and its event
+// processing on the stack. A Start at this depth is ignored, so an auto-clicker cannot overflow
+// the stack; the runs already going on carry on.
+inline constexpr int kMaxRunDepth = 64;
 
 // The routines keep the names the team uses and work on the inherited state, so each reads
 // like its formula. A routine that can overflow returns false when a store failed; the rest of
@@ -30,6 +34,7 @@ public:
 
     // Start: reads the fields (or reports the first unreadable one and changes nothing), sets
     // the coordinate system and runs passes until Halt, the pass limit or a quit request.
+    // Does nothing when kMaxRunDepth runs are going on already.
     void Run_Start(std::uint64_t passLimit = kWindowPassLimit);
 
     bool Matrix_Step();

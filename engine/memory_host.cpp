@@ -13,7 +13,8 @@ MemoryHost::MemoryHost(int width, int height, NumberFormat format)
       m_height(std::max(1, height)),
       m_format(std::move(format)),
       m_texts(initialFieldTexts(m_format)),
-      m_pixels(std::size_t(m_width) * std::size_t(m_height), m_background.argb()) {}
+      m_pixels(std::size_t(m_width) * std::size_t(m_height), m_background.argb()),
+      m_touched(m_width, m_height) {}
 
 std::string MemoryHost::fieldText(Field field) const {
     return m_texts[static_cast<std::size_t>(field)];
@@ -24,17 +25,23 @@ void MemoryHost::setFieldText(Field field, const std::string& text) {
 }
 
 PixelCanvas MemoryHost::canvas() {
-    return {m_pixels.data(), m_width, m_height, m_width};
+    return {m_pixels.data(), m_width, m_height, m_width, &m_touched};
 }
 
 void MemoryHost::clearSurface() {
-    std::fill(m_pixels.begin(), m_pixels.end(), m_background.argb());
+    m_touched.clear(m_pixels.data(), m_width, m_width, m_height, m_background.argb());
     ++m_clears;
 }
 
 void MemoryHost::setBackground(Rgb colour) {
+    if (colour == m_background) {
+        clearSurface();  // only what was drawn differs from it
+        return;
+    }
     m_background = colour;
-    clearSurface();
+    std::fill(m_pixels.begin(), m_pixels.end(), m_background.argb());
+    m_touched.forgetAll();
+    ++m_clears;
 }
 
 void MemoryHost::pump(const RunProgress& progress) {

@@ -59,6 +59,7 @@ private:
     FieldTexts m_texts;
     Rgb m_background = kStartBackgroundColour;
     std::vector<std::uint32_t> m_pixels;
+    TouchedTiles m_touched;
     Viewport m_viewport;
     std::uint32_t m_pumpInterval = 4096;
     std::function<void(const RunProgress&)> m_onPump;

@@ -7,6 +7,7 @@
 
 #include "fields.h"
 #include "number_text.h"
+#include "pixel_canvas.h"
 #include "viewport.h"
 
 namespace fraktale {

@@ -54,6 +54,9 @@ void Generator::applyStartReading(const StartReading& reading) {
 }
 
 void Generator::Run_Start(std::uint64_t passLimit) {
+    if (m_runDepth >= kMaxRunDepth) {
+        return;
+    }
     if (readFields()) {
         if (m_onRunStart) {
             m_onRunStart();

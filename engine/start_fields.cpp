@@ -6,23 +6,11 @@
 #include <cmath>
 #include <optional>
 
+#include "shown_text.h"
+
 namespace fraktale {
 
 namespace {
-
-constexpr std::size_t kShownTextLength = 40;
-
-// A message shows the beginning of a long text, cut between whole UTF-8 characters.
-std::string shownText(const std::string& text) {
-    if (text.size() <= kShownTextLength) {
-        return text;
-    }
-    std::size_t cut = kShownTextLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return text.substr(0, cut) + "…";
-}
 
 bool isBlankText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });

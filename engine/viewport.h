@@ -58,14 +58,4 @@ private:
     int m_width = 0, m_height = 0;
 };
 
-// A 32-bit RGB pixel buffer that the host owns and the run loop plots into.
-struct PixelCanvas {
-    std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    std::int64_t stride = 0;  // in pixels
-
-    void set(Pixel p, std::uint32_t argb) const noexcept { pixels[p.y * stride + p.x] = argb; }
-};
-
 }  // namespace fraktale

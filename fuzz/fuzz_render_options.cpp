@@ -167,9 +167,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again.commandLine && again.commandLine->settings == settings,
           "the normalised list gives the same settings again");
 
-    // Start on these settings, without a pass, on one pixel and with no file: it accepts the
+    // Start on these settings, without a pass, on one pixel and with no file (the trace of no
+    // pass is empty): it accepts the
     // field texts or ends the renderer with status 2 and one line that names the option.
-    normalised.insert(normalised.end(), {"--iterationen", "0", "--groesse", "1x1", "--seed", "1"});
+    normalised.insert(normalised.end(),
+                      {"--iterationen", "0", "--groesse", "1x1", "--seed", "1", "--spur"});
     const Outcome outcome = render(normalised);
     check(outcome.out.empty(), "a run without --spur prints nothing");
     if (outcome.status == cli::kSuccess) {

@@ -6,11 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Inputs per target by default: about a minute for all three on two cores. An engine run makes
+# Inputs per target by default: about a minute for all four on two cores. An engine run makes
 # a thousand passes, so it gets far fewer inputs than the text readers.
 declare -A default_runs=([fuzz_number_text]=300000 [fuzz_render_options]=300000
-                         [fuzz_engine_run]=80000)
-targets=(fuzz_number_text fuzz_render_options fuzz_engine_run)
+                         [fuzz_engine_run]=80000 [fuzz_picture_settings]=200000)
+targets=(fuzz_number_text fuzz_render_options fuzz_engine_run fuzz_picture_settings)
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz.sh: clang++ fehlt (Debian: clang libclang-rt-14-dev)" >&2

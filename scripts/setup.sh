@@ -4,7 +4,8 @@
 # librsvg2-bin renders the desktop icons; bash-completion is what the completion test runs in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev \
-    libbenchmark-dev fonts-dejavu-core fonts-liberation2 librsvg2-bin bash-completion
+scripts/install-packages.sh cmake ninja-build g++ qt6-base-dev zlib1g-dev \
+    qt6-image-formats-plugins libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
+    fonts-liberation2 librsvg2-bin bash-completion
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"

@@ -2,8 +2,12 @@
 // Option parsing: tables of good and bad command lines, --von order and the normalised list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +52,25 @@ const std::vector<GoodCase> kGoodCases = {
          }},
     {.args = {"--matrix", "06", "--farbmodus", "0"},
      .change = [](RenderSettings& s) { s.Matrix_Nr = 6; }},
+    {.args = {"--farbmodus", "w1+w2+w3"}, .change = [](RenderSettings& s) { s.Farb_Typ = 7; }},
+    {.args = {"--farbmodus", "zufall"}, .change = [](RenderSettings& s) { s.Farb_Typ = 9; }},
+    // One digit after the comma is no decimal comma: x and y as written.
+    {.args = {"--scala", "1,0", "--offset", "0,5"},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(s, {{Field::txt_x_scala, "1"},
+                          {Field::txt_y_scala, "0"},
+                          {Field::txt_x_offset, "0"},
+                          {Field::txt_y_offset, "5"}});
+         }},
+    {.args = {"--scala", "1.000", "--offset", "0.05,0"},
+     .change =
+         [](RenderSettings& s) {
+             setTexts(s, {{Field::txt_x_scala, "1.000"},
+                          {Field::txt_y_scala, "1.000"},
+                          {Field::txt_x_offset, "0.05"},
+                          {Field::txt_y_offset, "0"}});
+         }},
     {.args = {"--matrix", "2", "--matrix", "5"},
      .change = [](RenderSettings& s) { s.Matrix_Nr = 5; }},
     {.args = {"--eigen", "--eigen"}, .change = [](RenderSettings& s) { s.Eigen = true; }},
@@ -219,6 +242,18 @@ const std::vector<BadCase> kBadCases = {
     {.args = {"--eigen", "1"}, .mentions = {"„1“"}},
     {.args = {"bild.png"}, .mentions = {"„bild.png“"}},
     {.args = {"--seed", "1", "--matrix", "9", "--formel", "0"}, .mentions = {"--matrix", "„9“"}},
+    // Colour modes by number or by their one ASCII name, nothing else.
+    {.args = {"--farbmodus", "Zufall"}, .mentions = {"--farbmodus", "„Zufall“", "zufall"}},
+    {.args = {"--farbmodus", "w1 + w2"}, .mentions = {"--farbmodus", "„w1 + w2“", "w1+w2"}},
+    // A decimal comma, as the examples write a scale, would silently read as x and y.
+    {.args = {"--scala", "1,000"}, .mentions = {"--scala", "„1,000“", "„1“", "„1.0“"}},
+    {.args = {"--scala", "10,00"}, .mentions = {"--scala", "„10,00“", "„10“", "„10.0“"}},
+    {.args = {"--scala", "0,05"}, .mentions = {"--scala", "„0.05“"}},
+    {.args = {"--offset", "2,05"}, .mentions = {"--offset", "„2.05“"}},
+    {.args = {"--offset", "0,00"}, .mentions = {"--offset", "„0“"}},
+    // A long value is cut in the message, as a field message cuts a field text.
+    {.args = {"--matrix", std::string(1000, '9')},
+     .mentions = {"--matrix", "„" + std::string(40, '9') + "…“"}},
 };
 
 TEST(Options, BadCommandLinesNameTheOptionAndTheValue) {
@@ -227,6 +262,7 @@ TEST(Options, BadCommandLinesNameTheOptionAndTheValue) {
         const ParsedCommandLine parsed = parse(bad.args);
         ASSERT_FALSE(parsed.commandLine) << shown;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+        EXPECT_LT(parsed.error.size(), 300u) << parsed.error;
         for (const std::string& mention : bad.mentions) {
             EXPECT_NE(parsed.error.find(mention), std::string::npos)
                 << shown << " -> " << parsed.error << " lacks " << mention;
@@ -327,6 +363,122 @@ TEST(Options, HelpNamesEveryOption) {
         EXPECT_TRUE(help.find(word + " ") != std::string::npos ||
                     help.find(word + ",") != std::string::npos)
             << name;
+    }
+}
+
+TEST(Options, PicturesKeepTheirScalesAsWritten) {
+    // The command line refuses "1,000"; a picture that holds it is read as it was written.
+    const auto parsed = parse({"--von", "alt.png"}, pictureHolding({"--scala", "1,000"}));
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->settings.text(Field::txt_x_scala), "1");
+    EXPECT_EQ(parsed.commandLine->settings.text(Field::txt_y_scala), "000");
+}
+
+TEST(Options, ColourModesByNameAreStoredAsNumbers) {
+    // The names of the help, each with the number of its menu item.
+    const std::vector<std::pair<const char*, int>> names = {
+        {"rgb", 0},   {"wuerfel1", 1}, {"wuerfel2", 2}, {"wuerfel3", 3}, {"w1+w2", 4},
+        {"w2+w3", 5}, {"w3+w1", 6},    {"w1+w2+w3", 7}, {"w1xw2xw3", 8}, {"zufall", 9}};
+    for (const auto& [name, number] : names) {
+        const auto parsed = parse({"--farbmodus", name});
+        ASSERT_TRUE(parsed.commandLine) << name << ": " << parsed.error;
+        EXPECT_EQ(parsed.commandLine->settings.Farb_Typ, number) << name;
+        const Args stored = settingsArguments(parsed.commandLine->settings);
+        const auto at = std::find(stored.begin(), stored.end(), "--farbmodus");
+        ASSERT_NE(at, stored.end());
+        EXPECT_EQ(*(at + 1), std::to_string(number));
+    }
+}
+
+// One option of the help: its name and the text that describes it, continuation lines included.
+std::map<std::string, std::string> helpEntries() {
+    std::map<std::string, std::string> entries;
+    std::string current;
+    std::istringstream lines(helpText());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("  -")) {
+            std::istringstream words(line);
+            for (std::string word; words >> word;) {
+                if (word.starts_with("--")) {
+                    current = word.back() == ',' ? word.substr(0, word.size() - 1) : word;
+                    break;
+                }
+            }
+            entries[current] = line;
+        } else if (line.starts_with("                        ") && !current.empty()) {
+            entries[current] += line;
+        } else {
+            current.clear();
+        }
+    }
+    return entries;
+}
+
+// The decimal text one above, for ranges that end at the largest 64-bit number.
+std::string plusOne(std::string number) {
+    for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return number;
+        }
+        *digit = '0';
+    }
+    return "1" + number;
+}
+
+TEST(Options, HelpStatesTheParsersRangesAndDefaults) {
+    const auto entries = helpEntries();
+    const Args defaults = settingsArguments(RenderSettings{});
+    int ranges = 0, stated = 0;
+    for (const std::string_view name : optionNames()) {
+        if (!name.starts_with("--") || name == "--help") {
+            continue;
+        }
+        ASSERT_TRUE(entries.contains(std::string(name))) << name;
+        std::string text = entries.at(std::string(name));
+        text = std::regex_replace(text, std::regex(" +"), " ");  // lines joined
+        const auto valueFor = [&](const std::string& number) {
+            return name == "--groesse" ? number + "x" + number : number;
+        };
+        std::smatch range;
+        if (std::regex_search(text, range, std::regex(R"(\b(\d+) bis (\d+)\b)"))) {
+            ++ranges;
+            const std::string low = range[1], high = range[2];
+            for (const std::string& good : {low, high}) {
+                EXPECT_TRUE(parse({std::string(name), valueFor(good)}).commandLine)
+                    << name << " " << good << " is in the help's range";
+            }
+            EXPECT_FALSE(parse({std::string(name), valueFor(plusOne(high))}).commandLine)
+                << name << " above the help's range";
+            if (low != "0") {
+                const std::string below = std::to_string(std::stoull(low) - 1);
+                EXPECT_FALSE(parse({std::string(name), valueFor(below)}).commandLine)
+                    << name << " below the help's range";
+            }
+        }
+        std::smatch given;
+        const auto in = std::find(defaults.begin(), defaults.end(), name);
+        if (std::regex_search(text, given, std::regex(R"(\(Vorgabe ([^)]*)\))"))) {
+            ++stated;
+            if (given[1] == "aus" || given[1] == "ein") {
+                EXPECT_EQ(in != defaults.end(), given[1] == "ein") << name;
+            } else {
+                ASSERT_NE(in, defaults.end()) << name << " has no default";
+                EXPECT_EQ(*(in + 1), given[1].str()) << name;
+            }
+        } else {
+            // No default in the help: then the default settings hold none either.
+            EXPECT_EQ(in, defaults.end()) << name << " has a default the help does not state";
+        }
+    }
+    EXPECT_EQ(ranges, 7);   // --beispiel, --matrix, --formel, --farbmodus, --iterationen, ...
+    EXPECT_EQ(stated, 18);  // every setting but --beispiel and --seed
+}
+
+TEST(Options, HelpListsEveryColourModeWithItsNumberAndName) {
+    const std::string help = helpText();
+    for (const auto& line : {"  0  rgb", "  4  w1+w2", "  7  w1+w2+w3", "  9  zufall"}) {
+        EXPECT_NE(help.find(line), std::string::npos) << line;
     }
 }
 

@@ -2,9 +2,12 @@
 // Trace lines against printf's "%.17g" in the C locale, and the progress text.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -47,8 +50,49 @@ TEST(TraceLine, CoordinatesReadBackExactly) {
 }
 
 TEST(ProgressText, GermanFigures) {
-    EXPECT_EQ(progressText(250000, 1000000, 0.5), " 25,0 %   0,5 Mio. Durchläufe/s");
+    // 250 000 passes in 0.5 s: 500 000 per second, so the other 750 000 take 1.5 s, shown
+    // rounded to whole seconds.
+    EXPECT_EQ(progressText(250000, 1000000, 0.5), " 25,0 %   0,5 Mio. Durchläufe/s   noch 2 s");
+    // No speed yet, or nothing left: no time left is shown.
+    EXPECT_EQ(progressText(0, 1000, 0.0), "  0,0 %   0,0 Mio. Durchläufe/s");
     EXPECT_EQ(progressText(0, 0, 0.0), "100,0 %   0,0 Mio. Durchläufe/s");
+    EXPECT_EQ(progressText(1000, 1000, 2.0), "100,0 %   0,0 Mio. Durchläufe/s");
+}
+
+struct DurationCase {
+    double seconds;
+    const char* text;
+};
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
+class Duration : public ::testing::TestWithParam<DurationCase> {};
+
+TEST_P(Duration, InTheLargestFittingUnits) {
+    EXPECT_EQ(durationText(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgressText, Duration,
+    ::testing::Values(DurationCase{0.4, "0 s"}, DurationCase{59.4, "59 s"},
+                      DurationCase{59.6, "1 min 00 s"}, DurationCase{185, "3 min 05 s"},
+                      DurationCase{3599, "59 min 59 s"}, DurationCase{3600, "1 h 00 min"},
+                      DurationCase{7620, "2 h 07 min"}, DurationCase{-3, "0 s"}),
+    [](const ::testing::TestParamInfo<DurationCase>& duration) {
+        const long tenths = std::lround(duration.param.seconds * 10);
+        return (tenths < 0 ? "minus_" : "") + std::to_string(std::labs(tenths)) + "_tenths";
+    });
+
+TEST(ProgressText, ClosingLineNamesWhatWasWritten) {
+    EXPECT_EQ(closingText(std::string("bild.png"), 600, 533, 1000000, 0.0612),
+              "bild.png geschrieben: 600×533, 1 000 000 Durchläufe, 0,06 s");
+    EXPECT_EQ(closingText(std::string("-"), 16384, 2, 12345, 12.34),
+              "Standardausgabe geschrieben: 16384×2, 12 345 Durchläufe, 12,3 s");
+    EXPECT_EQ(closingText(std::nullopt, 600, 533, 999, 1.5),
+              "Spur geschrieben: 999 Durchläufe, 1,50 s");
 }
 
 }  // namespace

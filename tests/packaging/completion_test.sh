@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The bash completion of fraktale-render, as bash would call it on a tab: once against the real
-# renderer, once against a stand-in whose help text shows the forms the completion reads.
+# The bash completion of fraktale-render, made from its option table, as bash would call it on a
+# tab.
 # Usage: completion_test.sh COMPLETION_FILE RENDERER
 set -uo pipefail
 completion=$1
@@ -45,7 +45,7 @@ expect() {
     fi
 }
 
-# The real renderer. The expected words are the ones its help text names.
+# The expected words are the ones the renderer's help names.
 r=$renderer
 expect "$r --far" "--farben --farbmodus"
 expect "$r --s" "--scala --seed --spur --start --symmetrie"
@@ -60,7 +60,8 @@ expect "$r --beispiel " "1 10 11 2 3 4 5 6 7 8 9"  # "Beispiel N (1 bis 11)"
 expect "$r --beispiel 1" "1 10 11"
 expect "$r --matrix " "1 2 3 4 5 6"
 expect "$r --formel 1" "1 10 11"
-expect "$r --farbmodus " "0 1 2 3 4 5 6 7 8 9"
+expect "$r --farbmodus " "0 1 2 3 4 5 6 7 8 9 rgb w1+w2 w1+w2+w3 w1xw2xw3 w2+w3 w3+w1 wuerfel1 wuerfel2 wuerfel3 zufall"
+expect "$r --farbmodus w" "w1+w2 w1+w2+w3 w1xw2xw3 w2+w3 w3+w1 wuerfel1 wuerfel2 wuerfel3"
 expect "$r --hintergrund g" "gelb grau gruen"
 expect "$r --hintergrund " "blau cyan gelb grau gruen magenta rot schwarz"
 expect "$r --fx " ""                               # a number: nothing to offer
@@ -75,50 +76,6 @@ expect "$r --ausgabe f" "flocke.png"
 expect "$r --von " "bilder flocke.png"
 expect "$r --von n" ""
 cd - >/dev/null
-
-# A stand-in renderer with a help text in the same forms, as a later renderer may print it.
-stand_in=$work/fraktale-render
-cat >"$stand_in" <<'STANDIN'
-#!/bin/sh
-cat <<'HELP'
-Aufruf: fraktale-render [OPTIONEN]
-
-Einstellungen:
-  --farbmodus NAME    Farbmodus 0 bis 9 oder sein Name: wuerfel1, wuerfel2,
-                      w1+w2, wuerfel2 oder zufall                 (Vorgabe 0)
-  --stufe N           Stufe 3 bis 5, 0 bis 10^12 gibt es nicht
-  --liste X           eine Zeile, ohne Werte: Matrix, Formel oder Scala
-  --laut              ein Schalter, rot oder blau
-  -b, --bild BILD.png ein Bild
-  --protokoll DATEI   eine Datei
-
-Beispiele:
-  fraktale-render --farbmodus zufall, rot oder blau
-HELP
-STANDIN
-chmod +x "$stand_in"
-s=$stand_in
-expect "$s --farbmodus " "0 1 2 3 4 5 6 7 8 9 w1+w2 wuerfel1 wuerfel2 zufall"
-expect "$s --farbmodus w" "w1+w2 wuerfel1 wuerfel2"
-expect "$s --stufe " "3 4 5"
-expect "$s --liste " ""                            # capitalised words are no values
-expect "$s --laut " "$(printf '%s\n' --bild --farbmodus --laut --liste --protokoll --stufe -b |
-    LC_ALL=C sort | paste -sd' ')"
-expect "$s -" "$(printf '%s\n' --bild --farbmodus --laut --liste --protokoll --stufe -b |
-    LC_ALL=C sort | paste -sd' ')"
-cd "$work/files"
-expect "$s -b " "bilder flocke.png"
-expect "$s --protokoll n" "notiz.txt"
-cd - >/dev/null
-
-# The help text is read once, and again when the renderer changes.
-touch -d '2001-01-01 00:00:00' "$stand_in"
-expect "$s --stufe " "3 4 5"
-sed -i 's/Stufe 3 bis 5/Stufe 7 bis 8/' "$stand_in"
-touch -d '2001-01-01 00:00:00' "$stand_in"
-expect "$s --stufe " "3 4 5"                       # unchanged file time: the text read before
-touch -d '2002-01-01 00:00:00' "$stand_in"
-expect "$s --stufe " "7 8"
 
 echo "completion: $passed passed, $failed failed"
 ((failed == 0))

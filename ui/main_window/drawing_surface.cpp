@@ -8,19 +8,22 @@
 namespace fraktale {
 
 DrawingSurface::DrawingSurface(QSize size, Rgb background, QWidget* parent)
-    : QWidget(parent), m_image(size, QImage::Format_RGB32), m_background(background) {
+    : QWidget(parent),
+      m_image(size, QImage::Format_RGB32),
+      m_touched(size.width(), size.height()),
+      m_background(background) {
     // Its size never changes, whatever asks it to: the picture maps onto exactly these pixels.
     setFixedSize(size);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    clear();
+    m_image.fill(m_background.argb());
 }
 
 PixelCanvas DrawingSurface::canvas() {
     // bits() on the unshared image hands out its own buffer without copying it.
     return {reinterpret_cast<std::uint32_t*>(m_image.bits()), m_image.width(), m_image.height(),
-            m_image.bytesPerLine() / 4};
+            m_image.bytesPerLine() / 4, &m_touched};
 }
 
 PixelMapping DrawingSurface::mapping() const {
@@ -40,13 +43,20 @@ void DrawingSurface::plot(double x, double y, Rgb colour) {
 }
 
 void DrawingSurface::clear() {
-    m_image.fill(m_background.argb());
+    const PixelCanvas pixels = canvas();
+    m_touched.clear(pixels.pixels, pixels.stride, pixels.width, pixels.height, m_background.argb());
     update();
 }
 
 void DrawingSurface::setBackground(Rgb colour) {
+    if (colour == m_background) {
+        clear();  // only what was drawn differs from it
+        return;
+    }
     m_background = colour;
-    clear();
+    m_image.fill(m_background.argb());
+    m_touched.forgetAll();
+    update();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "engine/palette.h"
+#include "engine/pixel_canvas.h"
 #include "engine/viewport.h"
 
 namespace fraktale {
@@ -29,6 +30,7 @@ public:
 
     // Plots one point in user coordinates; a point outside the surface leaves no mark.
     void plot(double x, double y, Rgb colour);
+    // Erases what was drawn since the last erasing; costs what was drawn, not the surface's size.
     void clear();
     // Repaints the whole surface in the new colour: the picture drawn so far is gone.
     void setBackground(Rgb colour);
@@ -45,6 +47,7 @@ private:
     PixelMapping mapping() const;
 
     QImage m_image;
+    TouchedTiles m_touched;  // what to erase when the picture is cleared
     Rgb m_background;
     Viewport m_viewport;
 };

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "engine/colour_modes.h"
 #include "ui/info_windows/info_windows.h"
 #include "ui/info_windows/matrix_text.h"
 #include "window_test_support.h"
@@ -28,6 +29,8 @@ private slots:
     void matrixShowsItsWindowEveryTime();
     void colourMode_data();
     void colourMode();
+    void colourModeNamesOfTheRendererFollowTheMenu_data();
+    void colourModeNamesOfTheRendererFollowTheMenu();
     void backgroundErasesThePicture_data();
     void backgroundErasesThePicture();
     void switchToggles_data();
@@ -105,6 +108,20 @@ void CommandsTest::colourMode_data() {
     QTest::newRow("w3 + w1") << "mnu_w3_w1" << 6;
     QTest::newRow("w1 x w2 x w3") << "mnu_w1xw2xw3" << 8;
     QTest::newRow("zufällig") << "mnu_Farb_Zufall" << 9;
+}
+
+void CommandsTest::colourModeNamesOfTheRendererFollowTheMenu_data() {
+    colourMode_data();
+}
+
+void CommandsTest::colourModeNamesOfTheRendererFollowTheMenu() {
+    // The renderer's help lists each colour mode with the caption of its menu item.
+    QFETCH(QString, item);
+    QAction* action = menuItem(*m_window, item);
+    action->trigger();
+    const ColourMode& mode = kColourModes.at(generator().Farb_Typ);
+    QCOMPARE(int(mode.Farb_Typ), int(generator().Farb_Typ));
+    QCOMPARE(action->text(), QString::fromUtf8(mode.caption.data(), mode.caption.size()));
 }
 
 void CommandsTest::colourMode() {

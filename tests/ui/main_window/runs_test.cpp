@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Live runs in the window: the pass limit, commands between passes, nesting and quitting.
 #include <QApplication>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
 
 #include "engine/choices.h"
 #include "engine/examples.h"
@@ -31,6 +33,7 @@ private slots:
     void erasingDuringARunLetsItDrawOn();
     void haltWithoutRunThenStartRunsNormally();
     void startDuringRunNestsAndHaltEndsBoth();
+    void burstOfStartsNestsUpToTheBoundOnly();
     void quittingDuringRunReturnsAtOnce_data();
     void quittingDuringRunReturnsAtOnce();
 
@@ -264,6 +267,49 @@ void RunsTest::startDuringRunNestsAndHaltEndsBoth() {
     // The outer run finished the pass it was in and ended too.
     QCOMPARE(m_log.last.pass, outerPasses + 1);
     QCOMPARE(field(*m_window, "txt_Iterat")->text(), QString::number(outerPasses + 1));
+}
+
+void RunsTest::burstOfStartsNestsUpToTheBoundOnly() {
+    // An auto-clicker: 5000 presses of Start, each one as soon as the window lets events through.
+    // Below the bound a press nests a new run, whose first look at the events carries on with
+    // the burst; at the bound the presses must change nothing while the innermost run goes on.
+    constexpr int kPresses = 5000;
+    int presses = 0, ignored = 0, depthAtIgnoredPress = 0;
+    bool ignoredPressChangedSomething = false;
+    std::uint64_t passesAfterBurst = 0;
+    int runsStarted = 0;
+    m_log.onPass = [&](const PassRecord& record) { runsStarted += record.pass == 1; };
+    std::function<void()> burst = [&] {
+        while (presses < kPresses) {
+            ++presses;
+            if (generator().runDepth() < kMaxRunDepth) {
+                QMetaObject::invokeMethod(m_window.get(), burst, Qt::QueuedConnection);
+                click(*m_window, "cmd_Start");  // returns when the nested run has ended
+                return;
+            }
+            const std::uint64_t passes = m_log.total;
+            const QString counter = field(*m_window, "txt_Iterat")->text();
+            depthAtIgnoredPress = generator().runDepth();
+            click(*m_window, "cmd_Start");
+            ++ignored;
+            ignoredPressChangedSomething |= m_log.total != passes ||
+                                            field(*m_window, "txt_Iterat")->text() != counter ||
+                                            generator().runDepth() != depthAtIgnoredPress;
+        }
+        passesAfterBurst = m_log.total;
+    };
+    DuringRun halt([&] { return presses == kPresses && m_log.total > passesAfterBurst + 5000; },
+                   [&] { click(*m_window, "cmd_halt"); });
+    burst();
+
+    QCOMPARE(presses, kPresses);
+    QCOMPARE(depthAtIgnoredPress, kMaxRunDepth);
+    QCOMPARE(ignored, kPresses - kMaxRunDepth);
+    QVERIFY(!ignoredPressChangedSomething);
+    // The innermost run went on after the burst until Halt, which then ended every run.
+    QVERIFY(halt.done());
+    QCOMPARE(runsStarted, kMaxRunDepth);
+    QCOMPARE(generator().runDepth(), 0);
 }
 
 void RunsTest::quittingDuringRunReturnsAtOnce_data() {

@@ -25,6 +25,7 @@ private slots:
     void plotsInsideAndIgnoresTheRest_data();
     void plotsInsideAndIgnoresTheRest();
     void paintsFromItsOwnImage();
+    void clearingErasesWhatWasDrawnOnly();
     void mouseDisplayInUserCoordinates_data();
     void mouseDisplayInUserCoordinates();
     void emblemGeometry();
@@ -165,6 +166,32 @@ void SurfaceTest::emblemRestoresThePen() {
     painter.setPen(pen);
     Draw_Emblem(painter, 750, 750, 200, 0, 0, 0);
     QCOMPARE(painter.pen(), pen);
+}
+
+void SurfaceTest::clearingErasesWhatWasDrawnOnly() {
+    // A diverging orbit clears in every pass, so clearing must cost what was drawn since the
+    // last clear: the tiles plotted into are filled, the rest of the picture is not touched.
+    DrawingSurface* picture = surface(*m_window);
+    picture->plot(0, 0, Rgb{255, 255, 0});            // pixel (300, 266)
+    picture->plot(-500000, -500000, Rgb{255, 0, 0});  // pixel (0, 0)
+    // Written behind the surface's back, far from both plots.
+    const PixelCanvas canvas = picture->canvas();
+    canvas.pixels[500 * canvas.stride + 100] = qRgb(1, 2, 3);
+    picture->clear();
+    QCOMPARE(pixelsOtherThan(picture->image(), qRgb(0, 0, 0)), 1);
+    QCOMPARE(picture->image().pixel(100, 500), qRgb(1, 2, 3));
+    // A new background repaints every pixel.
+    picture->setBackground(Rgb{200, 200, 200});
+    QCOMPARE(pixelsOtherThan(picture->image(), qRgb(200, 200, 200)), 0);
+    picture->plot(0, 0, Rgb{255, 255, 0});
+    picture->clear();
+    QCOMPARE(pixelsOtherThan(picture->image(), qRgb(200, 200, 200)), 0);
+    // The colour it has already: what was drawn is erased, and that is all there is to do.
+    picture->plot(0, 0, Rgb{255, 255, 0});
+    canvas.pixels[500 * canvas.stride + 100] = qRgb(1, 2, 3);
+    picture->setBackground(Rgb{200, 200, 200});
+    QCOMPARE(pixelsOtherThan(picture->image(), qRgb(200, 200, 200)), 1);
+    QCOMPARE(picture->image().pixel(100, 500), qRgb(1, 2, 3));
 }
 
 QTEST_MAIN(SurfaceTest)

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Clearing costs what was drawn: only tiles drawn on since the last clear are filled again.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/generator.h"
+#include "engine/memory_host.h"
+#include "engine/pixel_canvas.h"
+
+namespace fraktale {
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kMark = 0xFF123456u;    // a plotted colour
+constexpr std::uint32_t kPoison = 0xFFABCDEFu;  // written around the canvas, never plotted
+
+struct Picture {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    TouchedTiles touched;
+
+    Picture(int w, int h)
+        : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), kBlack), touched(w, h) {}
+    PixelCanvas canvas() { return {pixels.data(), width, height, width, &touched}; }
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    void clear() { touched.clear(pixels.data(), width, width, height, kBlack); }
+};
+
+struct TileCase {
+    const char* name;
+    int width, height;
+    std::vector<Pixel> plots;
+    std::size_t tiles;  // 32 x 32 tiles drawn on, counted by hand
+};
+
+// Shown by name, so that the test's name in CTest stays readable and the same from run to run.
+void PrintTo(const TileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Tiles : public ::testing::TestWithParam<TileCase> {};
+
+TEST_P(Tiles, ClearRestoresExactlyTheTilesDrawnOn) {
+    const TileCase& c = GetParam();
+    Picture picture(c.width, c.height);
+    for (const Pixel p : c.plots) {
+        picture.canvas().set(p, kMark);
+        EXPECT_EQ(picture.at(p.x, p.y), kMark);
+    }
+    EXPECT_EQ(picture.touched.touchedCount(), c.tiles);
+    // A pixel changed behind the canvas's back in a tile nobody drew on shows what a clear
+    // touches: it stays. Tiles drawn on are filled whole.
+    const auto sameTile = [](Pixel a, Pixel b) {
+        return a.x / 32 == b.x / 32 && a.y / 32 == b.y / 32;
+    };
+    long poisoned = 0;
+    for (const Pixel candidate : {Pixel{0, 0}, Pixel{300, 300}, Pixel{40, 100}}) {
+        if (candidate.x < c.width && candidate.y < c.height &&
+            std::none_of(c.plots.begin(), c.plots.end(),
+                         [&](Pixel p) { return sameTile(p, candidate); })) {
+            picture.pixels[std::size_t(candidate.y) * c.width + candidate.x] = kPoison;
+            ++poisoned;
+        }
+    }
+    picture.clear();
+    EXPECT_EQ(picture.touched.touchedCount(), 0u);
+    for (const Pixel p : c.plots) {
+        EXPECT_EQ(picture.at(p.x, p.y), kBlack) << p.x << "," << p.y;
+    }
+    const auto left = std::count(picture.pixels.begin(), picture.pixels.end(), kPoison);
+    EXPECT_EQ(left, poisoned);
+    EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kMark), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PixelCanvas, Tiles,
+    ::testing::Values(TileCase{"nothing", 600, 533, {}, 0},
+                      TileCase{"one_pixel_twice", 600, 533, {{10, 10}, {10, 10}}, 1},
+                      TileCase{"same_tile", 600, 533, {{0, 0}, {31, 31}, {31, 0}}, 1},
+                      TileCase{
+                          "neighbour_tiles", 600, 533, {{31, 31}, {32, 31}, {31, 32}, {32, 32}}, 4},
+                      // 600 = 18 tiles of 32 and 24 pixels; 533 = 16 tiles and 21 pixels.
+                      TileCase{"last_partial_tile", 600, 533, {{599, 532}, {576, 512}}, 1},
+                      TileCase{"corners", 600, 533, {{0, 0}, {599, 0}, {0, 532}, {599, 532}}, 4},
+                      TileCase{"smaller_than_a_tile", 5, 3, {{4, 2}, {0, 0}}, 1}),
+    [](const ::testing::TestParamInfo<TileCase>& c) { return std::string(c.param.name); });
+
+TEST(PixelCanvas, EveryTileTouchedAndForgotten) {
+    // A picture of one tile: the list of touched tiles is full, and nothing reads beyond it.
+    Picture picture(5, 3);
+    picture.canvas().set({4, 2}, kMark);
+    picture.touched.forgetAll();
+    EXPECT_EQ(picture.touched.touchedCount(), 0u);
+    picture.canvas().set({0, 0}, kMark);
+    picture.clear();
+    EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kBlack), 5 * 3);
+}
+
+struct MemoryCase {
+    int width, height;
+    std::uint64_t bytes;  // tiles along each side, rounded up, times one flag and one list entry
+};
+
+TEST(PixelCanvas, BookkeepingMemory) {
+    for (const MemoryCase c :
+         {MemoryCase{600, 533, 19 * 17 * 5}, MemoryCase{32, 32, 5}, MemoryCase{33, 32, 2 * 5},
+          MemoryCase{32, 64, 2 * 5}, MemoryCase{1, 1, 5}, MemoryCase{0, 7, 0},
+          MemoryCase{16384, 16384, 512 * 512 * 5}}) {
+        EXPECT_EQ(TouchedTiles::memoryFor(c.width, c.height), c.bytes)
+            << c.width << "x" << c.height;
+    }
+}
+
+TEST(PixelCanvas, ClearAfterClearAndRedrawing) {
+    Picture picture(100, 100);
+    picture.canvas().set({50, 50}, kMark);
+    picture.clear();
+    picture.clear();  // nothing drawn since: nothing to fill
+    picture.canvas().set({50, 50}, kMark);
+    picture.canvas().set({99, 99}, kMark);
+    EXPECT_EQ(picture.touched.touchedCount(), 2u);
+    picture.clear();
+    EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kBlack), 100 * 100);
+}
+
+TEST(PixelCanvas, ForgettingAfterAFullFill) {
+    Picture picture(100, 100);
+    picture.canvas().set({1, 1}, kMark);
+    std::fill(picture.pixels.begin(), picture.pixels.end(), kBlack);
+    picture.touched.forgetAll();
+    EXPECT_EQ(picture.touched.touchedCount(), 0u);
+    picture.canvas().set({1, 1}, kMark);
+    EXPECT_EQ(picture.touched.touchedCount(), 1u);  // marked again after forgetting
+}
+
+TEST(MemoryHost, RecoveryClearsOnlyWhatTheRunDrew) {
+    // A diverging orbit (m33 = 10^30) recovers every few passes; each recovery clears. The
+    // host's picture must be the background afterwards wherever the run left no mark, and
+    // a new background still repaints everything.
+    MemoryHost host(600, 533);
+    Generator gen(host, Random::seeded(4));
+    gen.Load();
+    host.setFieldText(Field::txt_3_3, "1e30");
+    host.setFieldText(Field::txt_x_scala, "4");
+    host.setFieldText(Field::txt_y_scala, "4");
+    gen.Run_Start(3000);
+    EXPECT_GT(host.clearCount(), 1);
+    const std::size_t painted = host.paintedPixels();
+    EXPECT_LT(painted, 100u);  // only what was drawn after the last recovery
+    host.setBackground(Rgb{200, 200, 200});
+    EXPECT_EQ(host.paintedPixels(), 0u);
+    gen.Run_Start(3000);
+    EXPECT_GT(host.paintedPixels(), 0u);
+    host.setBackground(Rgb{200, 200, 200});  // the same colour: erasing what was drawn is enough
+    EXPECT_EQ(host.paintedPixels(), 0u);
+}
+
+}  // namespace
+}  // namespace fraktale
