@@ -6,7 +6,7 @@
 
 #include "engine/shown_text.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::string oneLine(std::string_view message) {
     return line;
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -14,7 +14,7 @@
 #include "field_targets.h"
 #include "message_text.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -117,7 +117,7 @@ constexpr std::array kOptions{
            .kind = Kind::Fields,
            .value = "X,Y,Z",
            .help = "Startpunkt",
-           .target = kStartPoint},
+           .target = kStartFields},
     Option{.name = "--symmetrie",
            .kind = Kind::Fields,
            .value = "N",
@@ -637,4 +637,4 @@ std::vector<OptionDescription> optionDescriptions() {
     return descriptions;
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -9,7 +9,7 @@
 
 #include "message_text.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -76,4 +76,4 @@ bool PictureOutput::write(const std::uint32_t* pixels, int width, int height,
     return m_file.commit();  // the output file names the reason of a failure
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

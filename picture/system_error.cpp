@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::string systemErrorReason(int errorNumber) {
     return "Systemfehler " + (name ? std::string(name) : std::to_string(errorNumber));
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

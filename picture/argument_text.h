@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fraktale::cli {
+namespace fraktale {
 
 // Arguments that need it are put in single quotes, so the line can be pasted into a shell.
 std::string joinArguments(const std::vector<std::string>& args);
@@ -15,4 +15,4 @@ std::string joinArguments(const std::vector<std::string>& args);
 // character. Nothing when a quote is left open or a double quote appears.
 std::optional<std::vector<std::string>> splitArguments(const std::string& line);
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -13,7 +13,7 @@
 #include "message_text.h"
 #include "system_error.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -226,4 +226,4 @@ bool OutputFile::commit() {
     return true;
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

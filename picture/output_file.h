@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace fraktale::cli {
+namespace fraktale {
 
 // A regular file (or a name that does not exist yet) only ever holds a complete picture: the
 // bytes go to a temporary file beside it, which takes the name when every byte is written and
@@ -59,4 +59,4 @@ bool isStandardOutputName(const std::string& name);
 // the file standard output is redirected to).
 bool isSameAsStandardOutput(const std::string& name, int standardOutput);
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -8,7 +8,7 @@
 
 #include "engine/fields.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 // The fields of one option, left to right; a list value fills them in this order.
 struct FieldTarget {
@@ -25,7 +25,7 @@ inline constexpr FieldTarget kRowFz{.fields = {Field::txt_1_3, Field::txt_2_3, F
                                     .count = 3};
 inline constexpr FieldTarget kRowA{.fields = {Field::txt_1_0, Field::txt_2_0, Field::txt_3_0},
                                    .count = 3};
-inline constexpr FieldTarget kStartPoint{
+inline constexpr FieldTarget kStartFields{
     .fields = {Field::txt_x_Start, Field::txt_y_Start, Field::txt_z_Start}, .count = 3};
 inline constexpr FieldTarget kSymmetry{.fields = {Field::txt_sym}, .count = 1};
 inline constexpr FieldTarget kScales{
@@ -33,4 +33,4 @@ inline constexpr FieldTarget kScales{
 inline constexpr FieldTarget kOffsets{.fields = {Field::txt_x_offset, Field::txt_y_offset},
                                       .count = 2};
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

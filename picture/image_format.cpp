@@ -10,7 +10,7 @@
 
 #include "message_text.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -70,4 +70,4 @@ FormatChoice formatForName(const std::string& name) {
                          suffixList() + " (ohne Endung PNG)"};
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -12,7 +12,7 @@
 #include "engine/fields.h"
 #include "render_settings.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 // The largest settings the renderer takes: passes per run and pixels per side.
 inline constexpr std::uint64_t kMaxPasses = 1'000'000'000'000;
@@ -79,4 +79,4 @@ struct OptionDescription {
 };
 std::vector<OptionDescription> optionDescriptions();
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::optional<std::vector<std::string>> splitArguments(const std::string& line) 
     return args;
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -8,7 +8,7 @@
 #include "message_text.h"
 #include "png_texts.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 std::string softwareName() {
     return std::string(kProgramName) + " " + FRAKTALE_VERSION;
@@ -44,4 +44,4 @@ StoredArguments readStoredArguments(const std::string& path) {
     return {std::move(args), {}};
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace fraktale::cli {
+namespace fraktale {
 
 // A file name in German quotes, whole (the user must recognise it), as oneLine shows it.
 std::string quotedName(std::string_view name);
@@ -19,4 +19,4 @@ std::string quotedValue(std::string_view value);
 // gives back it leaves as it is.
 std::string oneLine(std::string_view message);
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

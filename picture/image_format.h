@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fraktale::cli {
+namespace fraktale {
 
 struct ImageFormat {
     std::string_view name;  // as the image library and the messages name it
@@ -36,4 +36,4 @@ FormatChoice formatForName(const std::string& name);
 // "png, jpg, jpeg, ..." for messages and the help.
 std::string suffixList();
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

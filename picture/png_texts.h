@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace fraktale::cli {
+namespace fraktale {
 
 // The longest text a picture may hold under one key, once unpacked. The renderer never writes
 // a longer one, so every picture it writes reads back; a larger one is refused unread.
@@ -30,4 +30,4 @@ PictureTexts readPictureTexts(const std::string& path, std::span<const std::stri
 PictureTexts parsePictureTexts(std::string_view bytes, const std::string& name,
                                std::span<const std::string_view> keys);
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

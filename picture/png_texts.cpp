@@ -15,7 +15,7 @@
 #include "message_text.h"
 #include "system_error.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -343,4 +343,4 @@ PictureTexts parsePictureTexts(std::string_view bytes, const std::string& name,
     return PngTextReader(source, name, keys).read();
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -9,7 +9,7 @@
 #include "image_format.h"
 #include "output_file.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 struct PictureText {
     std::string key;
@@ -36,4 +36,4 @@ private:
     std::string m_error;
 };
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

@@ -2,9 +2,9 @@
 // The renderer's settings before any option: the window's, but scales that show the fractal.
 #include "render_settings.h"
 
-#include "engine/start_fields.h"
+#include "engine/settings.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 namespace {
 
@@ -16,15 +16,9 @@ constexpr double kRendererScale = 10;
 
 RenderSettings::RenderSettings() {
     // The fields that only show a run's results have nothing to show before it.
-    for (std::string& text : fieldTexts) {
-        text.clear();
-    }
-    const FieldTexts window = initialFieldTexts(NumberFormat::plain());
-    for (const InputField& input : kInputFields) {
-        text(input.field) = window[fieldIndex(input.field)];
-    }
+    fieldTexts = inputTexts(initialFieldTexts(NumberFormat::plain()));
     text(Field::txt_x_scala) = writeDouble(kRendererScale, NumberFormat::plain());
     text(Field::txt_y_scala) = writeDouble(kRendererScale, NumberFormat::plain());
 }
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

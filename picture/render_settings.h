@@ -8,7 +8,7 @@
 #include "engine/defaults.h"
 #include "engine/settings.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 // The window's settings (menu choices, switches, background, field texts), and what only a
 // picture made without a window has. Start sanitises the field texts exactly as in the window.
@@ -23,4 +23,4 @@ struct RenderSettings : Settings {
     friend bool operator==(const RenderSettings&, const RenderSettings&) = default;
 };
 
-}  // namespace fraktale::cli
+}  // namespace fraktale

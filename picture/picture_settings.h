@@ -11,7 +11,7 @@
 #include "picture_file.h"
 #include "render_settings.h"
 
-namespace fraktale::cli {
+namespace fraktale {
 
 inline constexpr std::string_view kProgramName = "fraktale-render";
 inline constexpr std::string_view kSoftwareKey = "Software";
@@ -26,4 +26,4 @@ std::vector<PictureText> pictureTexts(const RenderSettings& settings, std::uint6
 // The option list of a picture this renderer made; refuses any other PNG.
 StoredArguments readStoredArguments(const std::string& path);
 
-}  // namespace fraktale::cli
+}  // namespace fraktale
