@@ -171,7 +171,8 @@ constexpr std::array kOptions{
     Option{.name = "--von",
            .kind = Kind::From,
            .value = "BILD.png",
-           .help = "die Einstellungen eines mit fraktale-render gemachten PNG-Bildes übernehmen; "
+           .help = "die Einstellungen eines mit fraktale-render oder im Fenster (fraktale) "
+                   "gespeicherten PNG-Bildes übernehmen; "
                    "alle anderen Optionen gelten danach"},
     Option{.name = "--hilfe", .alias = "--help", .kind = Kind::Help, .help = "diese Hilfe"},
 };

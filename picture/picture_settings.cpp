@@ -10,16 +10,23 @@
 
 namespace fraktale {
 
-std::string softwareName() {
-    return std::string(kProgramName) + " " + FRAKTALE_VERSION;
+std::string softwareName(std::string_view program) {
+    return std::string(program) + " " + FRAKTALE_VERSION;
 }
 
-std::vector<PictureText> pictureTexts(const RenderSettings& settings, std::uint64_t passes) {
+std::vector<PictureText> pictureTexts(const RenderSettings& settings, std::uint64_t passes,
+                                      std::string_view program) {
     return {
-        {.key = std::string(kSoftwareKey), .value = softwareName()},
+        {.key = std::string(kSoftwareKey), .value = softwareName(program)},
         {.key = std::string(kOptionsKey), .value = joinArguments(settingsArguments(settings))},
         {.key = std::string(kPassesKey), .value = std::to_string(passes)},
     };
+}
+
+bool isOwnSoftware(std::string_view software) {
+    // The window's name is a prefix of the renderer's, so it must stand alone as a word.
+    return software.starts_with(kProgramName) ||
+           software.substr(0, software.find(' ')) == kWindowProgramName;
 }
 
 StoredArguments readStoredArguments(const std::string& path) {
@@ -31,9 +38,9 @@ StoredArguments readStoredArguments(const std::string& path) {
     const auto& texts = *read.texts;
     const auto software = texts.find(std::string(kSoftwareKey));
     const auto options = texts.find(std::string(kOptionsKey));
-    if (software == texts.end() || !software->second.starts_with(kProgramName) ||
-        options == texts.end()) {
+    if (software == texts.end() || !isOwnSoftware(software->second) || options == texts.end()) {
         return {std::nullopt, "Das Bild " + quotedName(path) + " enthält keine Einstellungen von " +
+                                  std::string(kWindowProgramName) + " oder " +
                                   std::string(kProgramName)};
     }
     auto args = splitArguments(options->second);

@@ -14,16 +14,23 @@
 namespace fraktale {
 
 inline constexpr std::string_view kProgramName = "fraktale-render";
+inline constexpr std::string_view kWindowProgramName = "fraktale";  // the window
 inline constexpr std::string_view kSoftwareKey = "Software";
 inline constexpr std::string_view kOptionsKey = "Optionen";    // the normalised option list
 inline constexpr std::string_view kPassesKey = "Iterationen";  // passes actually run
 
-std::string softwareName();  // the program's name and version
+// The program's name and version, as the Software text gives them.
+std::string softwareName(std::string_view program = kProgramName);
 
-// The settings must hold the seed that was used.
-std::vector<PictureText> pictureTexts(const RenderSettings& settings, std::uint64_t passes);
+// The settings must hold the seed that was used, if one was.
+std::vector<PictureText> pictureTexts(const RenderSettings& settings, std::uint64_t passes,
+                                      std::string_view program = kProgramName);
 
-// The option list of a picture this renderer made; refuses any other PNG.
+// Whether a Software text names the renderer (any text that starts with its name) or the window
+// (its name as the first word).
+bool isOwnSoftware(std::string_view software);
+
+// The option list of a picture the renderer or the window made; refuses any other PNG.
 StoredArguments readStoredArguments(const std::string& path);
 
 }  // namespace fraktale
