@@ -89,7 +89,7 @@ bool Workbench::isChecked(BenchCommand command) const {
     return false;
 }
 
-void Workbench::restore(const WindowSettings* settings) {
+void Workbench::restore(const Settings* settings) {
     if (!settings) {
         return;
     }

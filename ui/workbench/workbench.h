@@ -42,7 +42,7 @@ public:
     bool isChecked(BenchCommand command) const;
 
 private:
-    void restore(const WindowSettings* settings);
+    void restore(const Settings* settings);
     void restart(bool recordTheStart);
     void runStarted();
     void setPassLimit(std::uint64_t passes);
