@@ -20,21 +20,21 @@ bool isBlank(char c) {
 
 }  // namespace
 
+std::string shellQuoted(std::string_view arg) {
+    std::string quoted = "'";
+    for (const char c : arg) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + '\'';
+}
+
 std::string joinArguments(const std::vector<std::string>& args) {
     std::string line;
     for (const std::string& arg : args) {
         if (!line.empty()) {
             line += ' ';
         }
-        if (!needsQuotes(arg)) {
-            line += arg;
-            continue;
-        }
-        line += '\'';
-        for (const char c : arg) {
-            line += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        }
-        line += '\'';
+        line += needsQuotes(arg) ? shellQuoted(arg) : arg;
     }
     return line;
 }

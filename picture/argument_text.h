@@ -4,12 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fraktale {
 
 // Arguments that need it are put in single quotes, so the line can be pasted into a shell.
 std::string joinArguments(const std::vector<std::string>& args);
+
+// The argument in single quotes, whatever it holds: a quote inside becomes '\''.
+std::string shellQuoted(std::string_view arg);
 
 // Reads what joinArguments writes: blanks separate, '...' quotes, a backslash escapes one
 // character. Nothing when a quote is left open or a double quote appears.

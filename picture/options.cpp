@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "argument_text.h"
 #include "engine/backgrounds.h"
 #include "engine/colour_modes.h"
 #include "engine/examples.h"
@@ -500,11 +501,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
     return {line, {}};
 }
 
-std::vector<std::string> settingsArguments(const RenderSettings& settings) {
-    std::vector<std::string> args;
+namespace {
+
+// One option of the normalised list: its name, and its value unless it is a switch.
+struct SettingOption {
+    std::string_view name;
+    std::optional<std::string> value;
+};
+
+std::vector<SettingOption> settingOptions(const RenderSettings& settings) {
+    std::vector<SettingOption> options;
     const auto add = [&](std::string_view name, std::string value) {
-        args.emplace_back(name);
-        args.push_back(std::move(value));
+        options.push_back({name, std::move(value)});
     };
     for (const Option& option : kOptions) {
         switch (option.kind) {
@@ -514,7 +522,7 @@ std::vector<std::string> settingsArguments(const RenderSettings& settings) {
                 break;
             case Kind::Switch:
                 if (settings.*option.flag) {
-                    args.emplace_back(option.name);
+                    options.push_back({option.name, std::nullopt});
                 }
                 break;
             case Kind::Fields: {
@@ -544,7 +552,35 @@ std::vector<std::string> settingsArguments(const RenderSettings& settings) {
                 break;  // the example is spelled out; the rest are no settings
         }
     }
+    return options;
+}
+
+}  // namespace
+
+std::vector<std::string> settingsArguments(const RenderSettings& settings) {
+    std::vector<std::string> args;
+    for (SettingOption& option : settingOptions(settings)) {
+        args.emplace_back(option.name);
+        if (option.value) {
+            args.push_back(std::move(*option.value));
+        }
+    }
     return args;
+}
+
+std::string renderCommandLine(const RenderSettings& settings, const std::string& output) {
+    std::string line(kProgramName);
+    for (const SettingOption& option : settingOptions(settings)) {
+        line += ' ';
+        line += option.name;
+        if (option.value) {
+            line += ' ';
+            line += shellQuoted(*option.value);
+        }
+    }
+    line += " -o ";
+    line += shellQuoted(output);
+    return line;
 }
 
 std::string_view optionForField(Field field) {

@@ -14,6 +14,10 @@
 
 namespace fraktale {
 
+// The programs' names, as a shell runs them and a picture's Software text names them.
+inline constexpr std::string_view kProgramName = "fraktale-render";
+inline constexpr std::string_view kWindowProgramName = "fraktale";  // the window
+
 // The largest settings the renderer takes: passes per run and pixels per side.
 inline constexpr std::uint64_t kMaxPasses = 1'000'000'000'000;
 inline constexpr std::uint64_t kMaxSide = 16384;
@@ -48,6 +52,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
 // order, the switches that are on and the seed when there is one. Parsing it gives the same
 // settings again.
 std::vector<std::string> settingsArguments(const RenderSettings& settings);
+
+// The shell command that renders these settings into the output file: the normalised list,
+// every value in single quotes, so that no text of a field can mean anything to the shell.
+std::string renderCommandLine(const RenderSettings& settings, const std::string& output);
 
 // The option that fills a field, so that a complaint about a field text can name it.
 std::string_view optionForField(Field field);

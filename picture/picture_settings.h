@@ -13,8 +13,6 @@
 
 namespace fraktale {
 
-inline constexpr std::string_view kProgramName = "fraktale-render";
-inline constexpr std::string_view kWindowProgramName = "fraktale";  // the window
 inline constexpr std::string_view kSoftwareKey = "Software";
 inline constexpr std::string_view kOptionsKey = "Optionen";    // the normalised option list
 inline constexpr std::string_view kPassesKey = "Iterationen";  // passes actually run
