@@ -54,6 +54,19 @@ constexpr double jitterOf(double rnd) {
     return (kXScala + kYScala) * rnd / 16;
 }
 
+// A distance on the x axis whose widened radius is exactly the target, if there is one: the
+// sum can skip a value when it rounds at a tie.
+std::optional<double> exactDistance(double J, double target) {
+    double x = target - J;
+    for (int step = 0; step < 8; ++step) {
+        if (x + J == target) {
+            return x;
+        }
+        x = std::nextafter(x, x + J < target ? 1e9 : -1e9);
+    }
+    return std::nullopt;
+}
+
 // --- Colour modes --------------------------------------------------------------------------
 
 struct ModeCase {
@@ -196,6 +209,20 @@ INSTANTIATE_TEST_SUITE_P(Disk, InnerDisk,
                                            InnerCase{"FarOut", -3, false}),
                          ByName());
 
+// Exactly on the edge the test fails: outside.
+TEST_F(Colouring, OnTheDisksEdgeIsOutside) {
+    const std::uint64_t s = seed(seedWhere([](SplitMixReference& r) {
+        const double rnd = r.uniform();
+        return rnd > 0.19 && rnd < 0.21 && exactDistance(jitterOf(rnd) / 2, kInnerRadius);
+    }));
+    const double J = jitterOf(SplitMixReference(s).uniform());
+    gen.x = *exactDistance(J / 2, kInnerRadius);
+    gen.y = 0;
+    setDice({7, 5, 8});
+    gen.Colour_Step();
+    EXPECT_EQ(factors(), (Rgb{18, 18, 18}));
+}
+
 // --- Ties ----------------------------------------------------------------------------------
 
 struct TieCase {
@@ -308,19 +335,6 @@ struct RingCase {
 };
 
 class Rings : public Colouring, public ::testing::WithParamInterface<RingCase> {};
-
-// A distance on the x axis whose widened radius is exactly the target, if there is one: the
-// sum can skip a value when it rounds at a tie.
-std::optional<double> exactDistance(double J, double target) {
-    double x = target - J;
-    for (int step = 0; step < 8; ++step) {
-        if (x + J == target) {
-            return x;
-        }
-        x = std::nextafter(x, x + J < target ? 1e9 : -1e9);
-    }
-    return std::nullopt;
-}
 
 TEST_P(Rings, TheLastPassingTestWins) {
     const RingCase& c = GetParam();
