@@ -492,9 +492,37 @@ std::vector<FormulaCase> formulaCases() {
          .uvw = {0, 1000, 1125, -3},
          .expected = {std::sin(-7006.0) * 6982.75 / 3, std::cos(6982.75) * -7006 / 3,
                       std::sin(11.625) * std::cos(-14000.375) / 3}});
+    // Each of a, b, c3 alone: 1000 itself stays, 1001 enters as s, the single nearest 1.001.
+    // a alone: f = 0, g = -7a, h = 7a (held in single precision), so z = sin 0 · ... = 0.
+    const double s = single(1001 / 1000.0);
+    add({.name = "F11_UOfThousandStays",
+         .Fktn = 11,
+         .uvw = {0, 1000, 0, 0},
+         .expected = {std::sin(-7000.0) * 7000 / 3, std::cos(7000.0) * -7000 / 3, 0}});
+    const double g7 = single(-7 * s);
+    add({.name = "F11_UJustAboveThousandScaled",
+         .Fktn = 11,
+         .uvw = {0, 1001, 0, 0},
+         .expected = {std::sin(g7) * -g7 / 3, std::cos(-g7) * g7 / 3, 0}});
+    // b alone: f = -5b, g = 5b, h = 0, so x = sin 0 · ... = 0 and y = cos(-10b) · 0 = 0.
+    add({.name = "F11_VOfThousandStays",
+         .Fktn = 11,
+         .uvw = {0, 0, 1000, 0},
+         .expected = {0, 0, std::sin(5000.0) * std::cos(5000.0) / 3}});
+    const double g5 = single(5 * s);
+    add({.name = "F11_VJustAboveThousandScaled",
+         .Fktn = 11,
+         .uvw = {0, 0, 1001, 0},
+         .expected = {0, 0, std::sin(g5) * std::cos(g5) / 3}});
+    // c3 alone: f = 2 c3, g = 0, h = -2 c3.
+    add({.name = "F11_WOfThousandStays",
+         .Fktn = 11,
+         .uvw = {0, 0, 0, 1000},
+         .expected = {std::sin(2000.0) * 2000 / 3, std::cos(2000.0) * 2000 / 3,
+                      std::sin(-2000.0) * std::cos(2000.0) / 3}});
     // 1001 enters as the single nearest 1.001: a = b = 0, so f = 2 c3, g = 0, h = -2 c3.
-    const double c3 = single(1001 / 1000.0);
-    add({.name = "F11_JustAboveThousandScaled",
+    const double c3 = s;
+    add({.name = "F11_WJustAboveThousandScaled",
          .Fktn = 11,
          .sym = 3,
          .uvw = {0, 0, 0, 1001},
