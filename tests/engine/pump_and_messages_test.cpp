@@ -67,12 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
         // 39 bytes, then "ä" in bytes 40 and 41: the cut falls inside it and moves before it.
         ShownCase{"CutBeforeASplitCharacter", std::string(39, 'a') + "äbbb",
                   std::string(39, 'a') + "…"},
+        // "é" ends in the continuation byte A9, which has its lowest bit set.
+        ShownCase{"CutBeforeASplitCharacterOddByte", std::string(39, 'a') + "ébbb",
+                  std::string(39, 'a') + "…"},
         // "ä" in bytes 39 and 40 ends just at the cut.
         ShownCase{"CutAfterAWholeCharacter", std::string(38, 'a') + "äbbb",
                   std::string(38, 'a') + "ä…"},
         // "€" in bytes 39 to 41: the cut moves back over two continuation bytes.
         ShownCase{"CutBeforeAThreeByteCharacter", std::string(38, 'a') + "€bb",
-                  std::string(38, 'a') + "…"}),
+                  std::string(38, 'a') + "…"},
+        // A text that is no UTF-8 at all, only continuation bytes (the renderer passes a
+        // command line's bytes as they are): nothing whole is left before the cut.
+        ShownCase{"OnlyContinuationBytes", std::string(45, '\x80'), "…"}),
     ByName());
 
 // Blanks and tabs alone count as an empty field.
