@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When a run lets the host pump, and how a refused field text is shown in the message.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,51 @@ INSTANTIATE_TEST_SUITE_P(Intervals, Pumping,
                                            PumpCase{"LongerThanTheRun", 4096, 5, {0}},
                                            PumpCase{"NoPassNoPump", 1, 0, {}}),
                          ByName());
+
+// A host whose picture moves to another buffer while the run pumps, as a window's image may
+// when the surface is resized: the passes after the pump plot into the new one.
+class MovingPictureHost : public MemoryHost {
+public:
+    MovingPictureHost() : MemoryHost(600, 533, NumberFormat::german()) {}
+    PixelCanvas canvas() override {
+        return moved ? PixelCanvas{second.data(), 600, 533, 600} : MemoryHost::canvas();
+    }
+    std::vector<std::uint32_t> second = std::vector<std::uint32_t>(600 * 533, 0);
+    bool moved = false;
+};
+
+TEST(PumpingPicture, PassesAfterAPumpPlotIntoTheHostsCurrentPicture) {
+    MovingPictureHost host;
+    Generator gen(host, Random::seeded(5));
+    gen.Load();
+    host.setFieldText(Field::txt_x_scala, "10");
+    host.setFieldText(Field::txt_y_scala, "10");
+    host.setPumpInterval(1);
+    host.onPump([&](const RunProgress& progress) { host.moved = progress.passes >= 3; });
+    gen.Run_Start(50);
+    EXPECT_GT(std::count_if(host.second.begin(), host.second.end(),
+                            [](std::uint32_t pixel) { return pixel != 0; }),
+              0);
+    EXPECT_LE(host.paintedPixels(), 3u);
+}
+
+// "&neu" in a pump sets the visible area to 1000000 units: the next point, (0.01, 0.02), lands
+// in the middle pixel (300, 266), not where the old scales of 1 would put it (306, 277).
+TEST_F(EngineTest, ANewCoordinateSystemInAPumpPlacesTheNextPoint) {
+    setScales("1");
+    host.onPump([&](const RunProgress& progress) {
+        if (progress.passes == 5) {
+            gen.Init_State();
+            host.clearSurface();
+        }
+    });
+    testing_support::PassLog log;
+    gen.setPassObserver(&log);
+    gen.Run_Start(6);
+    ASSERT_EQ(log.records.size(), 6u);
+    EXPECT_EQ(host.paintedPixels(), 1u);
+    EXPECT_EQ(host.pixelAt(300, 266), log.records[5].argb);
+}
 
 struct ShownCase {
     const char* name;
