@@ -124,6 +124,23 @@ TEST_F(InitState, LeavesTheRest) {
     EXPECT_EQ(text(Field::txt_x_scala), "3");
 }
 
+// Init_State reseeds a generator that follows the clock, and tells the host that the state was
+// reset, so that the window can bring its menus and switches in line.
+class ResetCountingHost : public MemoryHost {
+public:
+    void stateReset() override { ++resets; }
+    int resets = 0;
+};
+
+TEST(InitStateHost, IsToldAndTheClockGeneratorReseeded) {
+    ResetCountingHost host;
+    Generator gen(host, Random::fromClock());
+    const std::uint64_t before = gen.random().state();
+    gen.Init_State();
+    EXPECT_EQ(host.resets, 1);
+    EXPECT_NE(gen.random().state(), before);
+}
+
 // The buttons' helpers: the nine coefficients to 0 (the a-values stay), the start point.
 TEST_F(EngineTest, ClearingTheCoefficientsKeepsTheAValues) {
     gen.m10 = 4, gen.m20 = 5, gen.m30 = 6;
