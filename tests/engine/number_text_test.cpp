@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/number_text.h"
+#include "param_names.h"
 
 namespace fraktale {
 namespace {
@@ -58,7 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1e", &kGerman, std::nullopt}, ReadCase{"1 2", &kGerman, std::nullopt},
         ReadCase{"0.5", &kFrench, std::nullopt}, ReadCase{"1e39", &kEnglish, std::nullopt},
         ReadCase{"-1e39", &kEnglish, std::nullopt},
-        ReadCase{"3.4028236e38", &kEnglish, std::nullopt}));
+        ReadCase{"3.4028236e38", &kEnglish, std::nullopt}),
+    [](const testing::TestParamInfo<ReadCase>& row) {
+        const NumberFormat* f = row.param.format;
+        return std::string(f == &kGerman    ? "de_"
+                           : f == &kEnglish ? "en_"
+                                            : "fr_") +
+               testing_support::spelled(row.param.text);
+    });
 
 TEST(ReadInt16, RoundsHalvesToEvenAndKeepsSixteenBits) {
     EXPECT_EQ(readInt16("2,5", kGerman), 2);
