@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"LongFractionTinyIsZero", withZeros("0.", 100, "1"), 0.0f},
         // 100 digits times 10^-50 is 10^49.
         RangeCase{"HundredDigitsShiftedDownStillHuge", withZeros("1", 99, "e-50"), std::nullopt},
+        // Its first significant digit decides, not its last one.
+        RangeCase{"HundredDigitsEndingInOneStillHuge", withZeros("1", 98, "1e-50"), std::nullopt},
         RangeCase{"MinusHundredDigitsShiftedDownStillHuge", withZeros("-1", 99, "e-50"),
                   std::nullopt},
         // 10^-101 times 10^150 is 10^49.
