@@ -87,6 +87,16 @@ TEST_F(EngineTest, ANewCoordinateSystemInAPumpPlacesTheNextPoint) {
     EXPECT_EQ(host.pixelAt(300, 266), log.records[5].argb);
 }
 
+// Without a limit of its own a run ends after 1000000 passes, as the window's does.
+TEST_F(EngineTest, ARunEndsAfterAMillionPasses) {
+    host.setPumpInterval(4096);
+    testing_support::PassLog log;
+    gen.setPassObserver(&log);
+    gen.Run_Start();
+    EXPECT_EQ(log.records.size(), 1000000u);
+    EXPECT_EQ(text(Field::txt_Iterat), "1000000");
+}
+
 struct ShownCase {
     const char* name;
     std::string text;
