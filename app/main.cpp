@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "main_window.h"
+#include "qt_texts.h"
 #include "workbench.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    fraktale::installGermanQtTexts(app);
     // Ties the window to its desktop entry, so a desktop shows the menu entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(FRAKTALE_APP_ID));
     fraktale::MainWindow window;  // its load work runs here

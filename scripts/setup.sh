@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh cmake ninja-build g++ qt6-base-dev zlib1g-dev \
     qt6-image-formats-plugins libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-    fonts-liberation2 librsvg2-bin bash-completion
+    fonts-liberation2 librsvg2-bin bash-completion qt6-translations-l10n
 cmake --preset release
 cmake --build --preset release --parallel "$(nproc)"
