@@ -256,7 +256,10 @@ const std::vector<BadCase> kBadCases = {
     {.args = {"--offset", "1"}, .mentions = {"--offset", "„1“"}},
     {.args = {"--scala", "1,2,3"}, .mentions = {"--scala", "„1,2,3“"}},
     {.args = {"-o", ""}, .mentions = {"-o", "„“"}},
-    {.args = {"--matrix=2"}, .mentions = {"„--matrix=2“"}},
+    // An option written with "=" gets the spelling that works; anything else with "=" does not.
+    {.args = {"--matrix=2"}, .mentions = {"„--matrix=2“", "„--matrix 2“"}},
+    {.args = {"--scala=1,5"}, .mentions = {"„--scala=1,5“", "„--scala 1,5“"}},
+    {.args = {"--mat=2"}, .mentions = {"„--mat=2“", "(Hilfe: --hilfe)"}},
     {.args = {"--mat", "2"}, .mentions = {"„--mat“"}},
     {.args = {"--Matrix", "2"}, .mentions = {"„--Matrix“"}},
     {.args = {"-matrix", "2"}, .mentions = {"„-matrix“"}},
