@@ -2,6 +2,7 @@
 // The renderer's defaults are what --hilfe says they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,41 @@ TEST(HelpDefaults, TheGridAndStartPointAreTheWindows) {
     EXPECT_EQ(valueOf("--scala"), "10,10");
     EXPECT_EQ(valueOf("--offset"), "0,0");
 }
+
+// The values offered for an option (the shell completion offers them): every number of its
+// range, and the names where the option also takes names. Options without few values offer none.
+struct ChoiceCase {
+    const char* option;
+    std::vector<std::string> choices;
+};
+
+class OptionChoices : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(OptionChoices, AreEveryValueTheOptionTakes) {
+    const ChoiceCase& c = GetParam();
+    const auto options = optionDescriptions();
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&](const OptionDescription& o) { return o.name == c.option; });
+    ASSERT_NE(found, options.end()) << c.option;
+    EXPECT_EQ(found->choices, c.choices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpDefaults, OptionChoices,
+    ::testing::Values(
+        ChoiceCase{"--beispiel", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+        ChoiceCase{"--matrix", {"1", "2", "3", "4", "5", "6"}},
+        ChoiceCase{"--formel", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+        ChoiceCase{"--farbmodus",
+                   {"0",     "1",     "2",     "3",        "4",        "5",        "6",
+                    "7",     "8",     "9",     "rgb",      "wuerfel1", "wuerfel2", "wuerfel3",
+                    "w1+w2", "w2+w3", "w3+w1", "w1+w2+w3", "w1xw2xw3", "zufall"}},
+        ChoiceCase{"--hintergrund",
+                   {"rot", "gruen", "blau", "schwarz", "grau", "magenta", "cyan", "gelb"}},
+        ChoiceCase{"--iterationen", {}}, ChoiceCase{"--seed", {}}, ChoiceCase{"--fx", {}}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& row) {
+        return std::string(row.param.option + 2);
+    });
 
 }  // namespace
 }  // namespace fraktale::cli

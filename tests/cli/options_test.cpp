@@ -240,7 +240,10 @@ const std::vector<BadCase> kBadCases = {
     {.args = {"--farbmodus", "10"}, .mentions = {"--farbmodus", "„10“"}},
     {.args = {"--beispiel", "12"}, .mentions = {"--beispiel", "„12“"}},
     {.args = {"--beispiel", "0"}, .mentions = {"--beispiel", "„0“"}},
-    {.args = {"--hintergrund", "lila"}, .mentions = {"--hintergrund", "„lila“"}},
+    // The message lists the eight background names, the last one after "oder".
+    {.args = {"--hintergrund", "lila"},
+     .mentions = {"--hintergrund", "„lila“",
+                  "rot, gruen, blau, schwarz, grau, magenta, cyan oder gelb"}},
     {.args = {"--hintergrund", "Rot"}, .mentions = {"--hintergrund", "„Rot“"}},
     {.args = {"--iterationen", "1000000000001"}, .mentions = {"--iterationen", "„1000000000001“"}},
     {.args = {"--iterationen", "-1"}, .mentions = {"--iterationen", "„-1“"}},
@@ -256,7 +259,10 @@ const std::vector<BadCase> kBadCases = {
     {.args = {"--offset", "1"}, .mentions = {"--offset", "„1“"}},
     {.args = {"--scala", "1,2,3"}, .mentions = {"--scala", "„1,2,3“"}},
     {.args = {"-o", ""}, .mentions = {"-o", "„“"}},
-    {.args = {"--matrix=2"}, .mentions = {"„--matrix=2“"}},
+    // An option written with "=" gets the spelling that works; anything else with "=" does not.
+    {.args = {"--matrix=2"}, .mentions = {"„--matrix=2“", "„--matrix 2“"}},
+    {.args = {"--scala=1,5"}, .mentions = {"„--scala=1,5“", "„--scala 1,5“"}},
+    {.args = {"--mat=2"}, .mentions = {"„--mat=2“", "(Hilfe: --hilfe)"}},
     {.args = {"--mat", "2"}, .mentions = {"„--mat“"}},
     {.args = {"--Matrix", "2"}, .mentions = {"„--Matrix“"}},
     {.args = {"-matrix", "2"}, .mentions = {"„-matrix“"}},
@@ -381,6 +387,15 @@ TEST(Options, NormalisedListIsComplete) {
         EXPECT_NE(line.find(option), std::string::npos) << option << " missing in " << line;
     }
     EXPECT_EQ(line.find("--beispiel"), std::string::npos);
+}
+
+// The names a command line may use include the short spellings: "-o" for --ausgabe and
+// "--help" for --hilfe, each once.
+TEST(Options, NamesIncludeTheAliases) {
+    const std::vector<std::string_view> names = optionNames();
+    for (const std::string_view name : {"--ausgabe", "-o", "--hilfe", "--help", "--matrix"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+    }
 }
 
 TEST(Options, HelpNamesEveryOption) {

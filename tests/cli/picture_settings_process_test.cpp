@@ -116,7 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "zu lang"},
         HostileFile{"chunk_claims_2_GiB", claimingTwoGiB(), "unvollständig"},
         HostileFile{"truncated", withOptions("--matrix 2").substr(0, 70), "unvollständig"},
-        HostileFile{"no_settings", pngWith(""), "keine Einstellungen"}),
+        HostileFile{"no_settings", pngWith(""), "keine Einstellungen"},
+        // Options alone, or under another program's name, are not this renderer's settings.
+        HostileFile{"options_without_software", pngWith(textChunk("Optionen", "--matrix 2")),
+                    "keine Einstellungen"},
+        HostileFile{"other_program",
+                    pngWith(textChunk("Software", "anderes-programm 1.0") +
+                            textChunk("Optionen", "--matrix 2")),
+                    "keine Einstellungen"}),
     [](const ::testing::TestParamInfo<HostileFile>& c) { return std::string(c.param.name); });
 
 }  // namespace

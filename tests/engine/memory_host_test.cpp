@@ -2,6 +2,7 @@
 // The in-memory host: the window's texts as laid out, the picture, the counter at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,35 @@ TEST(MemoryHost, TheEndOfARunShowsTheCounterAndCoordinates) {
     EXPECT_EQ(host.fieldText(Field::txt_Iterat), "1000000");
     EXPECT_EQ(host.fieldText(Field::txt_x_Koord), "1,5");
     EXPECT_EQ(host.fieldText(Field::txt_y_Koord), "-0,25");
+}
+
+// Entering a settings record's texts fills the twenty fields Start reads, each with its own
+// text, and leaves the counter, the coordinates and the menu numbers as the host shows them.
+TEST(MemoryHost, EnteredTextsFillExactlyTheFieldsStartReads) {
+    MemoryHost host(10, 10, NumberFormat::german());
+    const FieldTexts before = [&] {
+        FieldTexts texts;
+        for (const FieldInfo& info : kFields) {
+            texts[fieldIndex(info.field)] = host.fieldText(info.field);
+        }
+        return texts;
+    }();
+    FieldTexts entered;
+    for (const FieldInfo& info : kFields) {
+        entered[fieldIndex(info.field)] = "neu " + std::string(info.objectName);
+    }
+    enterFieldTexts(host, entered);
+    const std::vector<Field> read = {
+        Field::txt_x_Start,  Field::txt_y_Start, Field::txt_z_Start, Field::txt_1_1,
+        Field::txt_2_1,      Field::txt_3_1,     Field::txt_1_2,     Field::txt_2_2,
+        Field::txt_3_2,      Field::txt_1_3,     Field::txt_2_3,     Field::txt_3_3,
+        Field::txt_1_0,      Field::txt_2_0,     Field::txt_3_0,     Field::txt_x_offset,
+        Field::txt_y_offset, Field::txt_x_scala, Field::txt_y_scala, Field::txt_sym};
+    for (const FieldInfo& info : kFields) {
+        const bool isRead = std::find(read.begin(), read.end(), info.field) != read.end();
+        EXPECT_EQ(host.fieldText(info.field), (isRead ? entered : before)[fieldIndex(info.field)])
+            << info.objectName;
+    }
 }
 
 TEST(MemoryHost, PumpsAndReports) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start's field handling, the passes, the recovery block and runs inside runs.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -288,6 +289,23 @@ TEST_F(RunTest, AStartDuringARunNestsAndHaltEndsBoth) {
     gen.Run_Start(1000);
     // 10 passes, the nested run's 6, then the outer pass that was interrupted.
     EXPECT_EQ(log.records.size(), 17u);
+    EXPECT_EQ(gen.runDepth(), 0);
+}
+
+// Start pressed in every run's first pump nests run inside run, 64 deep; the Start pressed
+// inside the 64th is ignored (the stack holds one run loop per level), and all 64 end.
+TEST_F(RunTest, StartsNestAtMostSixtyFourDeep) {
+    int deepest = 0, starts = 1;
+    host.onPump([&](const RunProgress& progress) {
+        deepest = std::max(deepest, gen.runDepth());
+        if (progress.passes == 1 && starts < 100) {  // the bound keeps a broken limit finite
+            ++starts;
+            gen.Run_Start(2);
+        }
+    });
+    gen.Run_Start(2);
+    EXPECT_EQ(deepest, 64);
+    EXPECT_EQ(starts, 65);
     EXPECT_EQ(gen.runDepth(), 0);
 }
 
