@@ -124,16 +124,15 @@ template <class Gen>
     }
 
     // A tie needs two equal dice, and since two conditions always share a die, at most one of
-    // the nine can hold: look up the shared value's pair instead of testing all nine.
+    // the nine can hold: look up the shared value's pair instead of testing all nine. Whether
+    // the dice tie cannot be predicted, so the colour is chosen without a branch.
     const int shared = (w1 == w2 || w1 == w3) ? w1 : (w2 == w3 ? w2 : 0);
-    if (shared >= 1 && shared <= 9) {
-        const Tie& tie = kTies[shared];
-        if (w[tie.dieA] == shared && w[tie.dieB] == shared) {
-            col_R = tie.colour.r;
-            col_G = tie.colour.g;
-            col_B = tie.colour.b;
-        }
-    }
+    const bool known = shared >= 1 && shared <= 9;
+    const Tie& tie = kTies[known ? static_cast<std::size_t>(shared) : 0];
+    const bool tied = known && w[tie.dieA] == shared && w[tie.dieB] == shared;
+    col_R = tied ? tie.colour.r : col_R;
+    col_G = tied ? tie.colour.g : col_G;
+    col_B = tied ? tie.colour.b : col_B;
 
     if (gen.Eigen == 1) {
         const int f1 = Wuerfel[random.below(6) + 1][1];

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "defaults.h"
 #include "random.h"
@@ -211,8 +213,10 @@ template <class Gen>
             break;
     }
 
-    if (reflect && random.below(2) == 1) {
-        y = -y;
+    if (reflect) {
+        // The coin flips the sign bit of y without a branch: heads or tails cannot be predicted.
+        const auto heads = static_cast<std::uint64_t>(random.below(2) == 1) << 63;
+        y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) ^ heads);
     }
     return storeSingle(gen.x_next, x) && storeSingle(gen.y_next, y) && storeSingle(gen.z_next, z);
 }

@@ -87,18 +87,21 @@ struct LoopState {
     static constexpr std::int16_t Fktn = Formula;
 
     explicit LoopState(Generator& gen)
-        : Wuerfel(gen.Wuerfel), cos_tab(gen.cos_tab), sin_tab(gen.sin_tab), rng(gen.random()) {
+        : Wuerfel(gen.Wuerfel),
+          cos_tab(gen.cos_tab),
+          sin_tab(gen.sin_tab),
+          sym(gen.sym),
+          x_scala(gen.x_scala),
+          y_scala(gen.y_scala),
+          Eigen(gen.Eigen),
+          Wechsel(gen.Wechsel),
+          Zykl(gen.Zykl),
+          rng(gen.random()) {
         load(gen);
     }
 
-    // Everything a pass may read, after the pump and the commands in it.
+    // Everything a pass changes, after the pump or whoever else may have changed it.
     void load(Generator& gen) {
-        sym = gen.sym;
-        x_scala = gen.x_scala;
-        y_scala = gen.y_scala;
-        Eigen = gen.Eigen;
-        Wechsel = gen.Wechsel;
-        Zykl = gen.Zykl;
         x = gen.x, y = gen.y, z = gen.z;
         x_next = gen.x_next, y_next = gen.y_next, z_next = gen.z_next;
         uvw = gen.uvw;
@@ -142,13 +145,13 @@ struct LoopState {
     Random& random() { return rng; }
     void Fill_Sym_Tables() {}  // filled before the first pass of the instance
 
-    // Fixed between two pumps.
+    // Settings, fixed between two pumps: only commands change them.
     const decltype(GeneratorState::Wuerfel)& Wuerfel;
     const decltype(GeneratorState::cos_tab)& cos_tab;
     const decltype(GeneratorState::sin_tab)& sin_tab;
-    std::int16_t sym = 0;
-    double x_scala = 0, y_scala = 0;
-    std::uint8_t Eigen = 0, Wechsel = 0, Zykl = 0;
+    const std::int16_t sym;
+    const double x_scala, y_scala;
+    const std::uint8_t Eigen, Wechsel, Zykl;
 
     // Changed by the passes.
     double x = 0, y = 0, z = 0;
@@ -306,7 +309,8 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
         rollDice(s);
 
         if (observer) [[unlikely]] {
-            // The observer sees the generator as it stands after this pass and may change it.
+            // The observer sees the generator as it stands after this pass and may change its
+            // state; changed settings are taken up after the next pump, like commands.
             s.store(*this);
             observer->passDone({iterat, px, py, argb, reset});
             s.load(*this);
