@@ -251,6 +251,9 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
     const PixelCanvas canvas = run.canvas;
     const PixelMapping mapping = run.mapping;
     PassObserver* const observer = m_observer;
+    // The observer sees each pixel as it is plotted, so it gets them written at once.
+    const bool delayWrites = canvas.delaysWrites() && observer == nullptr;
+    DelayedPixels delayed;
     std::uint64_t iterat = run.iterat;
     bool stop = false;
 
@@ -285,7 +288,12 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
         const double px = s.x + xOffset;
         const double py = s.y + yOffset;
         if (const auto pixel = mapping.toPixel(px, py)) {
-            canvas.set(*pixel, argb);
+            if (delayWrites) {
+                canvas.mark(*pixel);  // the tile is drawn on, whenever the write lands
+                delayed.put(canvas.at(*pixel), argb);
+            } else {
+                canvas.set(*pixel, argb);
+            }
         }
         if (--run.untilCoordinates == 0) {
             run.untilCoordinates = kCoordinateEvery;
@@ -295,12 +303,14 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
         }
 
         if (!steps::matrixStep(s)) [[unlikely]] {
+            delayed.flush();
             s.store(*this);
             errorReset(*this, m_host);
             s.load(*this);
             reset = true;
         }
         if (!steps::formulaStep(s)) [[unlikely]] {
+            delayed.flush();
             s.store(*this);
             errorReset(*this, m_host);
             s.load(*this);
@@ -323,6 +333,7 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
             break;
         }
     }
+    delayed.flush();
     s.store(*this);
     run.iterat = iterat;
     return stop;

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs without a pass observer end exactly like observed ones: same state, picture and counter.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "trace_hash.h"
+#include "trace_runs.h"
+
+namespace fraktale {
+namespace {
+
+using testing_support::HashingObserver;
+using testing_support::TraceRun;
+using testing_support::TraceSettings;
+
+// Without an observer the run loop writes the pixels of large pictures late (after a prefetch)
+// and flushes them before every pump, clear and the end of the run; with one it writes each at
+// once. A short pump interval ends many stretches of passes in the middle of the queue.
+struct UnobservedCase {
+    std::string name;
+    TraceSettings settings;
+    std::uint64_t passes;
+    std::uint32_t pumpInterval;
+    int minClears = 0;  // recoveries the run must go through; without them it must draw
+};
+
+void PrintTo(const UnobservedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnobservedRun : public ::testing::TestWithParam<UnobservedCase> {};
+
+TEST_P(UnobservedRun, EndsInTheSameStateAndPicture) {
+    const UnobservedCase& c = GetParam();
+    TraceRun observed(c.settings);
+    TraceRun unobserved(c.settings);
+    observed.host.setPumpInterval(c.pumpInterval);
+    unobserved.host.setPumpInterval(c.pumpInterval);
+    HashingObserver hasher;
+    observed.run(c.passes, hasher);
+    unobserved.run(c.passes);
+
+    EXPECT_EQ(hasher.passes, c.passes);
+    EXPECT_TRUE(static_cast<const GeneratorState&>(observed.gen) ==
+                static_cast<const GeneratorState&>(unobserved.gen));
+    EXPECT_EQ(observed.gen.random().state(), unobserved.gen.random().state());
+    EXPECT_EQ(observed.host.clearCount(), unobserved.host.clearCount());
+    EXPECT_EQ(observed.host.fieldText(Field::txt_Iterat),
+              unobserved.host.fieldText(Field::txt_Iterat));
+    EXPECT_TRUE(observed.host.pixels() == unobserved.host.pixels());
+    if (c.minClears > 0) {
+        EXPECT_GE(unobserved.host.clearCount(), c.minClears);
+    } else {
+        EXPECT_GT(unobserved.host.paintedPixels(), 0u);
+    }
+}
+
+std::vector<UnobservedCase> unobservedCases() {
+    std::vector<UnobservedCase> cases;
+    for (int formula = 1; formula <= 11; ++formula) {
+        for (int form = 1; form <= 6; ++form) {
+            for (const bool switches : {false, true}) {
+                std::string name = "F";
+                name += std::to_string(formula);
+                name += "_M";
+                name += std::to_string(form);
+                name += switches ? "_switches_on" : "_switches_off";
+                cases.push_back(
+                    {name, testing_support::tableSettings(formula, form, switches), 3000, 1000});
+            }
+        }
+    }
+    // Beyond 2^20 pixels the writes are delayed: with recoveries (each clears the picture) ...
+    TraceSettings recovery = testing_support::recoverySettings();
+    recovery.width = 1100;
+    recovery.height = 1000;
+    cases.push_back({"Recoveries_1100x1000", recovery, 20000, 777, 1000});
+    // ... and a dense framing, where nearly every pass draws a pixel of its own.
+    TraceSettings dense{.Fktn = 7,
+                        .Matrix_Nr = 2,
+                        .seed = 11,
+                        .texts = {{Field::txt_x_scala, "0,45"},
+                                  {Field::txt_y_scala, "0,45"},
+                                  {Field::txt_x_offset, "0,16"},
+                                  {Field::txt_1_1, "6"},
+                                  {Field::txt_2_1, "7"},
+                                  {Field::txt_3_1, "2"}},
+                        .width = 1500,
+                        .height = 1333};
+    cases.push_back({"DenseFraming_1500x1333", dense, 50000, 333});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLoop, UnobservedRun, ::testing::ValuesIn(unobservedCases()),
+                         [](const ::testing::TestParamInfo<UnobservedCase>& row) {
+                             return row.param.name;
+                         });
+
+}  // namespace
+}  // namespace fraktale
