@@ -237,9 +237,9 @@ struct Generator::RunContext {
     PixelMapping mapping;
 };
 
-// Runs passes until `end`, Halt or a quit request; true when the run is to stop. All state
-// lives in `s` meanwhile and goes back into the generator before anyone else can look at it:
-// the pass observer, the host when it clears, and at the end the pump.
+// Runs passes until `end` or Halt; true when the run is to stop. All state lives in `s`
+// meanwhile and goes back into the generator before anyone else can look at it: the pass
+// observer, and at the end the pump. (Clearing in the recovery block only touches the picture.)
 template <int Form, int Formula>
 bool Generator::runStretch(RunContext& run, std::uint64_t end) {
     if constexpr (Formula >= 6 && Formula <= 8) {
@@ -303,17 +303,17 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
         }
 
         if (!steps::matrixStep(s)) [[unlikely]] {
-            delayed.flush();
-            s.store(*this);
-            errorReset(*this, m_host);
-            s.load(*this);
+            if (delayWrites) {
+                delayed.flush();
+            }
+            errorReset(s, m_host);
             reset = true;
         }
         if (!steps::formulaStep(s)) [[unlikely]] {
-            delayed.flush();
-            s.store(*this);
-            errorReset(*this, m_host);
-            s.load(*this);
+            if (delayWrites) {
+                delayed.flush();
+            }
+            errorReset(s, m_host);
             reset = true;
         }
         rollDice(s);
@@ -333,7 +333,9 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
             break;
         }
     }
-    delayed.flush();
+    if (delayWrites) {
+        delayed.flush();
+    }
     s.store(*this);
     run.iterat = iterat;
     return stop;
