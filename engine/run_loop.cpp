@@ -255,7 +255,11 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
     const bool delayWrites = canvas.delaysWrites() && observer == nullptr;
     DelayedPixels delayed;
     std::uint64_t iterat = run.iterat;
-    bool stop = false;
+    // Halt pressed in the pump ends the run after one more pass, as after any other pass.
+    bool stop = halt;
+    if (stop) {
+        end = iterat + 1;
+    }
 
     while (iterat < end) {
         ++iterat;

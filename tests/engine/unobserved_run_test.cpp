@@ -99,5 +99,39 @@ INSTANTIATE_TEST_SUITE_P(RunLoop, UnobservedRun, ::testing::ValuesIn(unobservedC
                              return row.param.name;
                          });
 
+// Without an observer the loop looks at Halt only where it can have changed: in the pump.
+TEST(UnobservedHalt, EndsTheRunAfterThePassFollowingThePump) {
+    TraceRun run(testing_support::tableSettings(7, 2, false));
+    run.host.setPumpInterval(100);
+    run.host.onPump([&](const RunProgress& progress) {
+        if (progress.passes == 300) {
+            run.gen.halt = true;
+        }
+    });
+    run.run(100000);
+    EXPECT_EQ(run.host.lastProgress().passes, 301u);
+    EXPECT_EQ(run.host.fieldText(Field::txt_Iterat), "301");
+}
+
+TEST(UnobservedHalt, InANestedRunEndsBothRuns) {
+    TraceRun run(testing_support::tableSettings(7, 2, false));
+    run.host.setPumpInterval(50);
+    int pumps = 0;
+    run.host.onPump([&](const RunProgress&) {
+        ++pumps;
+        if (pumps == 3) {
+            run.gen.Run_Start(100000);  // the nested run: its third pump presses Halt
+        } else if (pumps == 6) {
+            run.gen.halt = true;
+        }
+    });
+    run.run(100000);
+    // The nested run pumps at 0, 50 and 100 and ends after pass 101; the outer run then does
+    // one more pass after its pump at 100.
+    EXPECT_EQ(run.host.lastProgress().passes, 101u);
+    EXPECT_EQ(pumps, 6);
+    EXPECT_EQ(run.gen.runDepth(), 0);
+}
+
 }  // namespace
 }  // namespace fraktale
