@@ -100,9 +100,9 @@ struct LoopState {
         load(gen);
     }
 
-    // Everything a pass changes, after the pump or whoever else may have changed it.
+    // Everything a pass changes, after the pump or whoever else may have changed it. Not the
+    // point (x, y, z), jitter, i2 and i3: every pass sets them before it reads them.
     void load(Generator& gen) {
-        x = gen.x, y = gen.y, z = gen.z;
         x_next = gen.x_next, y_next = gen.y_next, z_next = gen.z_next;
         uvw = gen.uvw;
         w = gen.w;
@@ -111,12 +111,11 @@ struct LoopState {
         m21 = gen.m21, m22 = gen.m22, m23 = gen.m23;
         m31 = gen.m31, m32 = gen.m32, m33 = gen.m33;
         m10 = gen.m10, m20 = gen.m20, m30 = gen.m30;
-        i1 = gen.i1, i2 = gen.i2, i3 = gen.i3;
+        i1 = gen.i1;
         Farb_Typ = gen.Farb_Typ;
         col_R = gen.col_R, col_G = gen.col_G, col_B = gen.col_B;
         fak_R = gen.fak_R, fak_G = gen.fak_G, fak_B = gen.fak_B;
         Ring = gen.Ring;
-        jitter = gen.jitter;
         rng = gen.random();
     }
 

@@ -133,5 +133,20 @@ TEST(UnobservedHalt, InANestedRunEndsBothRuns) {
     EXPECT_EQ(run.gen.runDepth(), 0);
 }
 
+// Zyklisch goes on where the last stretch of passes left it, also when every pass pumps.
+TEST(UnobservedRotation, GoesOnAcrossPumps) {
+    TraceRun run(testing_support::tableSettings(1, 1, false));
+    run.gen.Zykl = 1;
+    run.host.setPumpInterval(1);
+    std::vector<int> seen;
+    run.host.onPump([&](const RunProgress&) { seen.push_back(run.gen.i1); });
+    run.run(7);
+    // Load leaves (1, 2, 3); each pass moves i1 on by one, 3 back to 1.
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 1, 2, 3, 1}));
+    EXPECT_EQ(run.gen.i1, 2);
+    EXPECT_EQ(run.gen.i2, 3);
+    EXPECT_EQ(run.gen.i3, 1);
+}
+
 }  // namespace
 }  // namespace fraktale
