@@ -28,6 +28,18 @@ struct Mix {
     std::uint64_t passes = kPasses;
 };
 
+void measure(benchmark::State& state, Generator& gen, MemoryHost& host, std::uint64_t passes) {
+    for (auto _ : state) {
+        gen.Run_Start(passes);
+        benchmark::DoNotOptimize(host.pixels().data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * passes));
+    state.counters["passes_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * passes), benchmark::Counter::kIsRate);
+    state.counters["clears_per_pass"] =
+        static_cast<double>(host.clearCount()) / static_cast<double>(state.iterations() * passes);
+}
+
 void runMix(benchmark::State& state, Mix mix) {
     MemoryHost host(mix.width, mix.height);
     Generator gen(host, Random::seeded(1));
@@ -46,15 +58,24 @@ void runMix(benchmark::State& state, Mix mix) {
     }
     makeChoices(gen, settings);
     enterFieldTexts(host, settings.fieldTexts);
-    for (auto _ : state) {
-        gen.Run_Start(mix.passes);
-        benchmark::DoNotOptimize(host.pixels().data());
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * mix.passes));
-    state.counters["passes_per_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * mix.passes), benchmark::Counter::kIsRate);
-    state.counters["clears_per_pass"] = static_cast<double>(host.clearCount()) /
-                                        static_cast<double>(state.iterations() * mix.passes);
+    measure(state, gen, host, mix.passes);
+}
+
+// Example 11 framed on its dense middle (scales 0.45, offset 0.16, 0): nearly every pass draws a
+// pixel of its own, so a picture far larger than the cache misses it in nearly every pass.
+void runExample11Framing(benchmark::State& state, int width, int height) {
+    MemoryHost host(width, height);
+    Generator gen(host, Random::seeded(1));
+    gen.Load();
+    Settings settings;
+    applyExample(settings, example(11));
+    settings.text(Field::txt_x_scala) = "0.45";
+    settings.text(Field::txt_y_scala) = "0.45";
+    settings.text(Field::txt_x_offset) = "0.16";
+    settings.text(Field::txt_y_offset) = "0";
+    makeChoices(gen, settings);
+    enterFieldTexts(host, settings.fieldTexts);
+    measure(state, gen, host, kPasses);
 }
 
 BENCHMARK_CAPTURE(runMix, matrix2_formula7_sym9_dice_colours, Mix{})->Unit(benchmark::kMillisecond);
@@ -74,6 +95,10 @@ BENCHMARK_CAPTURE(runMix, diverging_every_pass_4096x4096,
                       .width = 4096,
                       .height = 4096,
                       .passes = 2000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runExample11Framing, example11_framed_600x533, 600, 533)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runExample11Framing, example11_framed_4800x4266, 4800, 4266)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

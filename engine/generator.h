@@ -72,6 +72,11 @@ private:
     bool readFields();  // reads (see readStartFields), then stores; false when a field is refused
     void applyStartReading(const StartReading& reading);
     void runPasses(std::uint64_t passLimit);
+    // The passes between two pumps, one instance per matrix form and formula (run_loop.cpp).
+    struct RunContext;
+    template <int Form, int Formula>
+    bool runStretch(RunContext& run, std::uint64_t end);
+    friend struct StretchTable;
 
     RunHost& m_host;
     Random m_random;
@@ -80,7 +85,6 @@ private:
     std::function<void()> m_onRunStart;
     FieldTexts m_startTexts;
     bool m_quitRequested = false;
-    bool m_resetInPass = false;
     int m_runDepth = 0;
     std::int16_t m_symTablesFilledFor = 0;  // the tables hold the fill for this symmetry
 };

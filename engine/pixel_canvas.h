@@ -2,6 +2,7 @@
 // The picture's pixels as the run loop plots into them, and what was drawn since a clear.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -60,12 +61,61 @@ struct PixelCanvas {
     std::int64_t stride = 0;  // in pixels
     TouchedTiles* touched = nullptr;
 
-    void set(Pixel p, std::uint32_t argb) const noexcept {
-        pixels[p.y * stride + p.x] = argb;
+    std::uint32_t* at(Pixel p) const noexcept { return pixels + p.y * stride + p.x; }
+    void mark(Pixel p) const noexcept {
         if (touched) {
             touched->mark(p);
         }
     }
+    void set(Pixel p, std::uint32_t argb) const noexcept {
+        *at(p) = argb;
+        mark(p);
+    }
+
+    // Pictures beyond this many pixels no longer fit the cache: their writes are delayed.
+    static constexpr std::int64_t kDelayWritesAbove = std::int64_t{1} << 20;
+    bool delaysWrites() const noexcept {
+        return std::int64_t{width} * std::int64_t{height} > kDelayWritesAbove;
+    }
+};
+
+// Writes pixels kDelay writes late. A pixel of a large picture is rarely in the cache; its line
+// is fetched when the write is queued, so the run loop goes on while it arrives. The writes
+// keep their order, and flush() writes the queued ones: the run loop calls it before anyone
+// else can look at the picture (the pump, a clear, the end of the run).
+class DelayedPixels {
+public:
+    static constexpr unsigned kDelay = 16;
+
+    DelayedPixels() { m_slots.fill({&m_sink, 0}); }
+    DelayedPixels(const DelayedPixels&) = delete;
+    DelayedPixels& operator=(const DelayedPixels&) = delete;
+
+    // Writes the oldest queued pixel (or into the sink) and queues this one; no branch.
+    void put(std::uint32_t* at, std::uint32_t argb) noexcept {
+        __builtin_prefetch(at, 1);
+        Slot& slot = m_slots[m_next];
+        *slot.at = slot.argb;
+        slot = {at, argb};
+        m_next = (m_next + 1) % kDelay;
+    }
+
+    void flush() noexcept {
+        for (unsigned i = 0; i < kDelay; ++i) {
+            Slot& slot = m_slots[(m_next + i) % kDelay];
+            *slot.at = slot.argb;
+            slot = {&m_sink, 0};
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t* at;
+        std::uint32_t argb;
+    };
+    std::uint32_t m_sink = 0;  // where empty slots write
+    std::array<Slot, kDelay> m_slots;
+    unsigned m_next = 0;
 };
 
 }  // namespace fraktale

@@ -16,23 +16,29 @@ public:
     static Random seeded(std::uint64_t seed) { return Random(seed, false); }
 
     // Uniform in [0, 1), 53 random bits.
-    double uniform() noexcept {
-        m_state += 0x9E3779B97F4A7C15ULL;
-        std::uint64_t z = m_state;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * 0x1.0p-53;
-    }
+    double uniform() noexcept { return static_cast<double>(nextBits()) * 0x1.0p-53; }
 
-    // A whole number 0..n-1, always drawn as the integer part of n times uniform().
-    int below(int n) noexcept { return static_cast<int>(n * uniform()); }
+    // A whole number 0..n-1, always drawn as the integer part of n times uniform(). Scaling by
+    // 2^-53 is exact, so one multiplication by n * 2^-53 rounds exactly as n times uniform().
+    int below(int n) noexcept {
+        return static_cast<int>(static_cast<double>(nextBits()) * (n * 0x1.0p-53));
+    }
 
     void reseedFromClock();
     bool followsClock() const noexcept { return m_followsClock; }
     std::uint64_t state() const noexcept { return m_state; }
 
 private:
+    // The next 53 random bits of SplitMix64.
+    std::uint64_t nextBits() noexcept {
+        m_state += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return z >> 11;
+    }
+
     Random(std::uint64_t seed, bool followsClock) : m_state(seed), m_followsClock(followsClock) {}
 
     std::uint64_t m_state;

@@ -40,10 +40,15 @@ public:
 
     // Multiplying before dividing puts a point on a pixel edge exactly on that pixel (250000 of
     // a million units is pixel 450 of 600); a precomputed reciprocal would round it one short.
+    // A position is on the surface exactly when its pixel, rounded down, is, so the range is
+    // tested before rounding, and then truncating rounds down. The four tests are combined
+    // without branching: one branch on the result, taken nearly always, stays predictable.
     std::optional<Pixel> toPixel(double ux, double uy) const noexcept {
-        const double px = std::floor((ux - m_left) * m_width / m_unitsX);
-        const double py = std::floor((uy - m_top) * m_height / m_unitsY);
-        if (!(px >= 0 && px < m_width && py >= 0 && py < m_height)) {
+        const double px = (ux - m_left) * m_width / m_unitsX;
+        const double py = (uy - m_top) * m_height / m_unitsY;
+        const unsigned inside = unsigned{px >= 0} & unsigned{px < m_width} & unsigned{py >= 0} &
+                                unsigned{py < m_height};
+        if (inside == 0) {
             return std::nullopt;
         }
         return Pixel{static_cast<int>(px), static_cast<int>(py)};
@@ -55,7 +60,7 @@ public:
 
 private:
     double m_left = 0, m_top = 0, m_unitsX = 0, m_unitsY = 0;
-    int m_width = 0, m_height = 0;
+    double m_width = 0, m_height = 0;  // whole numbers
 };
 
 }  // namespace fraktale

@@ -159,5 +159,52 @@ TEST(MemoryHost, RecoveryClearsOnlyWhatTheRunDrew) {
     EXPECT_EQ(host.paintedPixels(), 0u);
 }
 
+// --- Delayed writes ------------------------------------------------------------------------
+
+TEST(DelayedPixels, AWriteLandsAfterSixteenMoreOrAFlush) {
+    std::vector<std::uint32_t> pixels(40, kBlack);
+    DelayedPixels delayed;
+    for (std::uint32_t i = 0; i < 16; ++i) {
+        delayed.put(&pixels[i], kMark + i);
+    }
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](auto p) { return p == kBlack; }));
+    delayed.put(&pixels[16], kMark + 16);  // the seventeenth write lands the first
+    EXPECT_EQ(pixels[0], kMark);
+    EXPECT_EQ(pixels[1], kBlack);
+    delayed.flush();
+    for (std::uint32_t i = 0; i <= 16; ++i) {
+        EXPECT_EQ(pixels[i], kMark + i) << "pixel " << i;
+    }
+    EXPECT_EQ(pixels[17], kBlack);
+    delayed.flush();  // nothing queued: nothing written
+    delayed.put(&pixels[20], kPoison);
+    delayed.flush();
+    EXPECT_EQ(pixels[20], kPoison);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kBlack), 40 - 18);
+}
+
+TEST(DelayedPixels, TheLaterOfTwoWritesToOnePixelStays) {
+    std::vector<std::uint32_t> pixels(4, kBlack);
+    DelayedPixels delayed;
+    delayed.put(&pixels[1], kMark);
+    for (int i = 0; i < 14; ++i) {
+        delayed.put(&pixels[0], kBlack);
+    }
+    delayed.put(&pixels[1], kPoison);  // queued sixteenth, the first one still waits
+    delayed.put(&pixels[2], kMark);    // lands the first write to pixel 1
+    EXPECT_EQ(pixels[1], kMark);
+    delayed.flush();
+    EXPECT_EQ(pixels[1], kPoison);
+    EXPECT_EQ(pixels[2], kMark);
+}
+
+TEST(PixelCanvas, PicturesBeyondTwoToTheTwentyPixelsDelayTheirWrites) {
+    std::uint32_t pixel = 0;
+    EXPECT_FALSE((PixelCanvas{&pixel, 1024, 1024, 1024, nullptr}.delaysWrites()));
+    EXPECT_TRUE((PixelCanvas{&pixel, 1024, 1025, 1024, nullptr}.delaysWrites()));
+    EXPECT_FALSE((PixelCanvas{&pixel, 600, 533, 600, nullptr}.delaysWrites()));
+    EXPECT_TRUE((PixelCanvas{&pixel, 16384, 16384, 16384, nullptr}.delaysWrites()));
+}
+
 }  // namespace
 }  // namespace fraktale

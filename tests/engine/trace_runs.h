@@ -17,6 +17,7 @@ struct TraceSettings {
     bool switches = false;  // Farbe, Eigen, Wechsel and Zykl all on
     std::uint64_t seed = 1;
     std::vector<std::pair<Field, const char*>> texts;  // on top of the window's texts
+    int width = 600, height = 533;
 };
 
 // Scales of 10 show every formula; the grid is the window's, read with a decimal comma ("0.6"
@@ -53,11 +54,11 @@ inline TraceSettings largeOffsetSettings() {
                       {Field::txt_y_scala, "5000000"}}};
 }
 
-// German number texts, as the window shows them; 600 x 533 pixels.
+// German number texts, as the window shows them; 600 x 533 pixels unless the settings say.
 class TraceRun {
 public:
     explicit TraceRun(const TraceSettings& s)
-        : host(600, 533, NumberFormat::german()), gen(host, Random::seeded(s.seed)) {
+        : host(s.width, s.height, NumberFormat::german()), gen(host, Random::seeded(s.seed)) {
         gen.Load();
         gen.Fktn = static_cast<std::int16_t>(s.Fktn);
         gen.Matrix_Nr = static_cast<std::int16_t>(s.Matrix_Nr);
@@ -73,6 +74,7 @@ public:
         gen.Run_Start(passes);
         gen.setPassObserver(nullptr);
     }
+    void run(std::uint64_t passes) { gen.Run_Start(passes); }
 
     MemoryHost host;
     Generator gen;

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs without a pass observer end exactly like observed ones: same state, picture and counter.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "trace_hash.h"
+#include "trace_runs.h"
+
+namespace fraktale {
+namespace {
+
+using testing_support::HashingObserver;
+using testing_support::TraceRun;
+using testing_support::TraceSettings;
+
+// Without an observer the run loop writes the pixels of large pictures late (after a prefetch)
+// and flushes them before every pump, clear and the end of the run; with one it writes each at
+// once. A short pump interval ends many stretches of passes in the middle of the queue.
+struct UnobservedCase {
+    std::string name;
+    TraceSettings settings;
+    std::uint64_t passes;
+    std::uint32_t pumpInterval;
+    int minClears = 0;  // recoveries the run must go through; without them it must draw
+};
+
+void PrintTo(const UnobservedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnobservedRun : public ::testing::TestWithParam<UnobservedCase> {};
+
+TEST_P(UnobservedRun, EndsInTheSameStateAndPicture) {
+    const UnobservedCase& c = GetParam();
+    TraceRun observed(c.settings);
+    TraceRun unobserved(c.settings);
+    observed.host.setPumpInterval(c.pumpInterval);
+    unobserved.host.setPumpInterval(c.pumpInterval);
+    HashingObserver hasher;
+    observed.run(c.passes, hasher);
+    unobserved.run(c.passes);
+
+    EXPECT_EQ(hasher.passes, c.passes);
+    EXPECT_TRUE(static_cast<const GeneratorState&>(observed.gen) ==
+                static_cast<const GeneratorState&>(unobserved.gen));
+    EXPECT_EQ(observed.gen.random().state(), unobserved.gen.random().state());
+    EXPECT_EQ(observed.host.clearCount(), unobserved.host.clearCount());
+    EXPECT_EQ(observed.host.fieldText(Field::txt_Iterat),
+              unobserved.host.fieldText(Field::txt_Iterat));
+    EXPECT_TRUE(observed.host.pixels() == unobserved.host.pixels());
+    if (c.minClears > 0) {
+        EXPECT_GE(unobserved.host.clearCount(), c.minClears);
+    } else {
+        EXPECT_GT(unobserved.host.paintedPixels(), 0u);
+    }
+}
+
+std::vector<UnobservedCase> unobservedCases() {
+    std::vector<UnobservedCase> cases;
+    for (int formula = 1; formula <= 11; ++formula) {
+        for (int form = 1; form <= 6; ++form) {
+            for (const bool switches : {false, true}) {
+                std::string name = "F";
+                name += std::to_string(formula);
+                name += "_M";
+                name += std::to_string(form);
+                name += switches ? "_switches_on" : "_switches_off";
+                cases.push_back(
+                    {name, testing_support::tableSettings(formula, form, switches), 3000, 1000});
+            }
+        }
+    }
+    // Beyond 2^20 pixels the writes are delayed: with recoveries (each clears the picture) ...
+    TraceSettings recovery = testing_support::recoverySettings();
+    recovery.width = 1100;
+    recovery.height = 1000;
+    cases.push_back({"Recoveries_1100x1000", recovery, 20000, 777, 1000});
+    // ... and a dense framing, where nearly every pass draws a pixel of its own.
+    TraceSettings dense{.Fktn = 7,
+                        .Matrix_Nr = 2,
+                        .seed = 11,
+                        .texts = {{Field::txt_x_scala, "0,45"},
+                                  {Field::txt_y_scala, "0,45"},
+                                  {Field::txt_x_offset, "0,16"},
+                                  {Field::txt_1_1, "6"},
+                                  {Field::txt_2_1, "7"},
+                                  {Field::txt_3_1, "2"}},
+                        .width = 1500,
+                        .height = 1333};
+    cases.push_back({"DenseFraming_1500x1333", dense, 50000, 333});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLoop, UnobservedRun, ::testing::ValuesIn(unobservedCases()),
+                         [](const ::testing::TestParamInfo<UnobservedCase>& row) {
+                             return row.param.name;
+                         });
+
+// Without an observer the loop looks at Halt only where it can have changed: in the pump.
+TEST(UnobservedHalt, EndsTheRunAfterThePassFollowingThePump) {
+    TraceRun run(testing_support::tableSettings(7, 2, false));
+    run.host.setPumpInterval(100);
+    run.host.onPump([&](const RunProgress& progress) {
+        if (progress.passes == 300) {
+            run.gen.halt = true;
+        }
+    });
+    run.run(100000);
+    EXPECT_EQ(run.host.lastProgress().passes, 301u);
+    EXPECT_EQ(run.host.fieldText(Field::txt_Iterat), "301");
+}
+
+TEST(UnobservedHalt, InANestedRunEndsBothRuns) {
+    TraceRun run(testing_support::tableSettings(7, 2, false));
+    run.host.setPumpInterval(50);
+    int pumps = 0;
+    run.host.onPump([&](const RunProgress&) {
+        ++pumps;
+        if (pumps == 3) {
+            run.gen.Run_Start(100000);  // the nested run: its third pump presses Halt
+        } else if (pumps == 6) {
+            run.gen.halt = true;
+        }
+    });
+    run.run(100000);
+    // The nested run pumps at 0, 50 and 100 and ends after pass 101; the outer run then does
+    // one more pass after its pump at 100.
+    EXPECT_EQ(run.host.lastProgress().passes, 101u);
+    EXPECT_EQ(pumps, 6);
+    EXPECT_EQ(run.gen.runDepth(), 0);
+}
+
+// Zyklisch goes on where the last stretch of passes left it, also when every pass pumps.
+TEST(UnobservedRotation, GoesOnAcrossPumps) {
+    TraceRun run(testing_support::tableSettings(1, 1, false));
+    run.gen.Zykl = 1;
+    run.host.setPumpInterval(1);
+    std::vector<int> seen;
+    run.host.onPump([&](const RunProgress&) { seen.push_back(run.gen.i1); });
+    run.run(7);
+    // Load leaves (1, 2, 3); each pass moves i1 on by one, 3 back to 1.
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 1, 2, 3, 1}));
+    EXPECT_EQ(run.gen.i1, 2);
+    EXPECT_EQ(run.gen.i2, 3);
+    EXPECT_EQ(run.gen.i3, 1);
+}
+
+}  // namespace
+}  // namespace fraktale
