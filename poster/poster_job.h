@@ -45,12 +45,12 @@ constexpr bool isPosterMode(const PosterOptions& options) {
 }
 
 struct PosterJob {
-    Settings picture;  // menus, switches, background and field texts (decimal point)
+    Settings picture{};  // menus, switches, background and field texts (decimal point)
     std::uint64_t passes = kPassLimit;  // all orbits together
     int width = kSurfaceWidth;
     int height = kSurfaceHeight;
     std::uint64_t seed = 0;
-    PosterOptions options;
+    PosterOptions options{};
     int threads = 0;  // 0: every core the process may use
 };
 

@@ -26,10 +26,10 @@ struct PosterProgress {
 
 struct PosterControl {
     // Called on the calling thread, about every interval, and once when the passes are done.
-    std::function<void(const PosterProgress&)> onProgress;
+    std::function<void(const PosterProgress&)> onProgress{};
     std::chrono::milliseconds progressInterval{250};
     // Ends the render before its next few thousand passes; then there is no picture.
-    std::stop_token stop;
+    std::stop_token stop{};
     // Sees every pass, on the calling thread; only for a job with one orbit.
     PassObserver* trace = nullptr;
     // What the memory estimate is held against.
@@ -47,12 +47,12 @@ enum class PosterStatus {
 
 struct PosterResult {
     PosterStatus status = PosterStatus::Finished;
-    std::optional<JobProblem> problem;
-    std::optional<InputError> inputError;
-    std::string message;  // German, for the memory statuses
+    std::optional<JobProblem> problem{};
+    std::optional<InputError> inputError{};
+    std::string message{};  // German, for the memory statuses
     std::uint64_t passes = 0;
     std::uint64_t memory = 0;  // the estimate
-    PosterImage image;         // when finished
+    PosterImage image{};       // when finished
 };
 
 // Runs the job's orbits on threadsFor(job) threads, each orbit on one thread with its own

@@ -77,7 +77,7 @@ TEST_P(SingleOrbitBytes, TraceAndPixelsAsRecorded) {
     const Recorded& recorded = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const Args& extra : std::vector<Args>{{}}) {
+    for (const Args& extra : std::vector<Args>{{}, {"--bahnen", "1"}}) {
         Args traced = recorded.args;
         traced.insert(traced.end(), extra.begin(), extra.end());
         Args pictured = traced;
