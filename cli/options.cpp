@@ -216,14 +216,14 @@ constexpr std::array kOptions{
     Option{.name = "--tiefe",
            .kind = Kind::Depth,
            .value = "BITS",
-           .help = "Bits je Farbkanal; 16 nur mit --dichte und nur als PNG",
+           .help = "Bits je Farbkanal (16 nur mit --dichte und nur als PNG)",
            .whole = &RenderSettings::depth,
            .onlyWhenChanged = true},
     Option{.name = "--kerne",
            .kind = Kind::Threads,
            .value = "N",
-           .help = "Threads für die Bahnen, höchstens einer je Bahn; ohne die Option alle Kerne, "
-                   "die das Programm nutzen darf. Das Bild bleibt Byte für Byte dasselbe",
+           .help = "Threads für die Bahnen; sie ändern das Bild nie. Ohne die Option alle Kerne, "
+                   "die das Programm nutzen darf, höchstens einer je Bahn",
            .min = 1,
            .max = poster::kMaxThreads},
     Option{.name = "--spur",
