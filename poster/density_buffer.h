@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -13,12 +12,12 @@
 
 namespace fraktale::poster {
 
-// Sums are order-free: threads add with relaxed atomics (or plainly when one thread draws
-// alone), so the totals are the same whatever the threads' interleaving. A 32-bit counter that
-// wraps around records the lost 2^32 in a small table, under a lock: that happens once in 16
-// million hits of one pixel at most, and keeps every total exact. Halving a pixel's counters
-// when they would overflow, the usual remedy, would make the result depend on when the other
-// threads' hits came in.
+// Sums are order-free: the threads' batches of passes may come in any order and the totals are
+// the same. Callers make sure one thread at a time adds to a pixel (PosterBuffers' band locks).
+// A 32-bit counter that wraps around records the lost 2^32 in a small table: that happens once
+// in 16 million hits of one pixel at most, and keeps every total exact. Halving a pixel's
+// counters when they would overflow, the usual remedy, would make the result depend on when
+// the other threads' hits came in.
 class DensityBuffer {
 public:
     enum Channel : std::size_t { kHits, kRed, kGreen, kBlue };
@@ -35,24 +34,14 @@ public:
     static std::uint64_t memoryFor(int width, int height, bool coverage);
 
     // One hit on an output pixel, with its colour as 0x..RRGGBB and the bit of its sub-sample.
-    template <bool Shared>
     void add(std::size_t pixel, std::uint32_t rgb, std::uint16_t subSample) {
         std::uint32_t* cell = m_cells[pixel].counts.data();
-        addTo<Shared>(cell[kHits], 1, pixel, kHits);
-        addTo<Shared>(cell[kRed], (rgb >> 16) & 0xFF, pixel, kRed);
-        addTo<Shared>(cell[kGreen], (rgb >> 8) & 0xFF, pixel, kGreen);
-        addTo<Shared>(cell[kBlue], rgb & 0xFF, pixel, kBlue);
+        addTo(cell[kHits], 1, pixel, kHits);
+        addTo(cell[kRed], (rgb >> 16) & 0xFF, pixel, kRed);
+        addTo(cell[kGreen], (rgb >> 8) & 0xFF, pixel, kGreen);
+        addTo(cell[kBlue], rgb & 0xFF, pixel, kBlue);
         if (m_coverage.size() != 0) {
-            std::uint16_t& mask = m_coverage[pixel];
-            // Once set a bit stays set: after the first hits a plain read is all it costs.
-            if ((mask & subSample) == 0) {
-                if constexpr (Shared) {
-                    std::atomic_ref<std::uint16_t>(mask).fetch_or(subSample,
-                                                                  std::memory_order_relaxed);
-                } else {
-                    mask = static_cast<std::uint16_t>(mask | subSample);
-                }
-            }
+            m_coverage[pixel] = static_cast<std::uint16_t>(m_coverage[pixel] | subSample);
         }
     }
 
@@ -68,21 +57,10 @@ private:
         std::array<std::uint32_t, 4> counts;  // hits, red, green, blue
     };
 
-    template <bool Shared>
     void addTo(std::uint32_t& counter, std::uint32_t value, std::size_t pixel, Channel channel) {
-        std::uint32_t before;
-        if constexpr (Shared) {
-            if (value == 0) {
-                return;  // saves a locked instruction for every dark channel
-            }
-            before =
-                std::atomic_ref<std::uint32_t>(counter).fetch_add(value, std::memory_order_relaxed);
-        } else {
-            before = counter;
-            counter = before + value;
-        }
-        // Exactly one addition sees each wrap of the counter, whichever thread makes it.
-        if (static_cast<std::uint32_t>(before + value) < before) [[unlikely]] {
+        const std::uint32_t before = counter;
+        counter = before + value;
+        if (counter < before) [[unlikely]] {
             recordWrap(pixel, channel);
         }
     }

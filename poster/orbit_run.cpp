@@ -68,6 +68,7 @@ std::uint64_t runOrbit(const PosterJob& job, int orbit, OrbitPlotter& plotter,
     makeChoices(generator, job.picture);
     enterFieldTexts(host, job.picture.fieldTexts);
     generator.Run_Start(orbitPasses(job.passes, job.options.orbits, orbit));
+    plotter.finish();
     return host.passes();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "colour_buffer.h"
@@ -23,6 +24,12 @@ struct PosterBuffers {
     std::optional<DensityBuffer> density;
     std::optional<ColourBuffer> colours;  // (width x supersampling) x (height x supersampling)
 
+    // Bands of rows of the buffer drawn into, each with its lock: threads merge their passes
+    // band by band.
+    std::size_t bandSize = 1;  // entries per band
+    std::size_t bandCount = 1;
+    std::unique_ptr<std::mutex[]> bandLocks;
+
     // Allocates; throws std::bad_alloc.
     PosterBuffers(int width, int height, const PosterOptions& options);
 
@@ -30,16 +37,17 @@ struct PosterBuffers {
 };
 
 // Receives every pass of one orbit: maps its plotted position onto the sub-sample grid, as the
-// single-orbit renderer maps it onto pixels, and adds it to the buffers. Also hands each pass
-// on to a further observer (the trace), if there is one.
+// single-orbit renderer maps it onto pixels, and draws it into the buffers. Also hands each
+// pass on to a further observer (the trace), if there is one, at once.
 class OrbitPlotter : public PassObserver {
 public:
     // The coordinate system Start set up.
     virtual void setView(const Viewport& view) = 0;
+    // The orbit has ended: the passes the plotter still holds go into the buffers.
+    virtual void finish() = 0;
 };
 
-// shared: other threads draw into the same buffers at the same time.
-std::unique_ptr<OrbitPlotter> makePlotter(PosterBuffers& buffers, int orbit, bool shared,
-                                          PassObserver* next);
+// Plotters of any orbits may draw into the same buffers from different threads.
+std::unique_ptr<OrbitPlotter> makePlotter(PosterBuffers& buffers, int orbit, PassObserver* next);
 
 }  // namespace fraktale::poster

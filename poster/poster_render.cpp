@@ -42,7 +42,7 @@ private:
     Clock::time_point m_last;
 };
 
-// One thread: the orbits one after another, plotting plainly, with progress from the pump.
+// One thread: the orbits one after another, with progress from the pump.
 bool runAlone(const PosterJob& job, const PosterControl& control, PosterBuffers& buffers,
               ProgressReporter& reporter, std::uint64_t& done) {
     const OrbitPump pump = [&](std::uint64_t passes) {
@@ -51,7 +51,7 @@ bool runAlone(const PosterJob& job, const PosterControl& control, PosterBuffers&
         return !control.stop.stop_requested();
     };
     for (int orbit = 0; orbit < job.options.orbits && !control.stop.stop_requested(); ++orbit) {
-        const auto plotter = makePlotter(buffers, orbit, false, control.trace);
+        const auto plotter = makePlotter(buffers, orbit, control.trace);
         runOrbit(job, orbit, *plotter, pump);
     }
     return !control.stop.stop_requested();
@@ -75,7 +75,7 @@ bool runShared(const PosterJob& job, const PosterControl& control, PosterBuffers
                 return !control.stop.stop_requested() && !failed.load(std::memory_order_relaxed);
             };
             for (int orbit = nextOrbit++; orbit < job.options.orbits; orbit = nextOrbit++) {
-                const auto plotter = makePlotter(buffers, orbit, true, nullptr);
+                const auto plotter = makePlotter(buffers, orbit, nullptr);
                 runOrbit(job, orbit, *plotter, pump);
                 if (control.stop.stop_requested() || failed) {
                     break;

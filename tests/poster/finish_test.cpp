@@ -26,9 +26,10 @@ PosterImage render(int width, int height, const PosterOptions& options,
                    const std::vector<Hit>& hits, Rgb background, int threads = 1) {
     PosterBuffers buffers(width, height, options);
     for (const Hit& hit : hits) {
-        const auto plotter = makePlotter(buffers, hit.orbit, threads > 1, nullptr);
+        const auto plotter = makePlotter(buffers, hit.orbit, nullptr);
         plotter->setView(kView);
         plotter->passDone({.pass = 1, .px = hit.x, .py = hit.y, .argb = 0xFF000000 | hit.rgb});
+        plotter->finish();
     }
     return finishPoster(buffers, options, background, threads);
 }
