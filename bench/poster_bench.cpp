@@ -14,7 +14,7 @@ namespace {
 // Example 1 as a print: 4800 x 4266 pixels (16 x 14 inches at 300 dpi), 2 x 10^8 passes.
 constexpr int kWidth = 4800;
 constexpr int kHeight = 4266;
-constexpr std::uint64_t kPasses = 20'000'000;
+constexpr std::uint64_t kPasses = 200'000'000;
 
 Settings exampleOne() {
     Settings settings;

@@ -108,10 +108,11 @@ int runPosterCommand(const CommandLine& line, const ImageFormat* format, std::FI
             if (outputFailed) {
                 return complain(output->errorMessage(), kWriteFailed);
             }
-            if (const int signal = interruptSignal(); signal != 0) {
-                return complain("Abgebrochen, es ist kein Bild geschrieben", 128 + signal);
-            }
-            break;  // the trace failed
+            break;  // interrupted, or the trace failed
+    }
+    // Also a signal that came while the picture was finished: no file after Ctrl+C.
+    if (const int signal = interruptSignal(); signal != 0) {
+        return complain("Abgebrochen, es ist kein Bild geschrieben", 128 + signal);
     }
     if (trace && trace->failed()) {
         return complain("Die Spur kann nicht auf die Standardausgabe geschrieben werden (" +
