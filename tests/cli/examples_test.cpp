@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "cli/picture_run.h"
 #include "engine/examples.h"
@@ -46,14 +47,20 @@ RenderSettings exampleSettings(int number) {
 
 // Spread over the picture, not a dot or a line: example 6 is a couple of dozen dots on
 // spirals, the others are shapes of hundreds of pixels.
-TEST(Examples, EveryExampleDrawsSomething) {
-    for (int n = 1; n <= kExampleCount; ++n) {
-        const Extent extent = render(exampleSettings(n));
-        EXPECT_GE(extent.painted, 20u) << "example " << n;
-        EXPECT_GE(extent.width, 50) << "example " << n;
-        EXPECT_GE(extent.height, 50) << "example " << n;
-    }
+class EveryExample : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryExample, DrawsSomething) {
+    const Extent extent = render(exampleSettings(GetParam()));
+    EXPECT_GE(extent.painted, 20u);
+    EXPECT_GE(extent.width, 50);
+    EXPECT_GE(extent.height, 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, EveryExample, ::testing::Range(1, kExampleCount + 1),
+    [](const ::testing::TestParamInfo<int>& row) {
+        return std::string(row.param < 10 ? "E0" : "E").append(std::to_string(row.param));
+    });
 
 // Example 11 prints its grid as "0.6 0.7 0.2 ..." and a decimal-comma window reads 6, 7, 2:
 // those values draw the jet; taken as 0.6, 0.7, 0.2 the picture collapses.

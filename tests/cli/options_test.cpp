@@ -158,16 +158,38 @@ const std::vector<GoodCase> kGoodCases = {
      .change = [](RenderSettings& s) { applyExample(s, example(3)); }},
 };
 
-TEST(Options, GoodCommandLines) {
-    for (const GoodCase& good : kGoodCases) {
-        const std::string shown = joinArguments(good.args);
-        const ParsedCommandLine parsed = parse(good.args);
-        ASSERT_TRUE(parsed.commandLine) << shown << ": " << parsed.error;
-        RenderSettings expected;
-        good.change(expected);
-        EXPECT_EQ(parsed.commandLine->settings, expected) << shown;
+// A case's name: its number and its arguments in letters, digits and underscores.
+std::string caseName(std::size_t index, const Args& args) {
+    std::string name = (index < 10 ? "C0" : "C") + std::to_string(index);
+    for (const std::string& arg : args) {
+        name += "_";
+        for (const char c : arg.substr(0, 12)) {
+            const bool plain =
+                (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            if (plain || c == ',' || c == '.') {
+                name += plain ? c : c == ',' ? 'c' : 'p';
+            }
+        }
     }
+    return name;
 }
+
+class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodCommandLine, GivesTheSettings) {
+    const GoodCase& good = GetParam();
+    const std::string shown = joinArguments(good.args);
+    const ParsedCommandLine parsed = parse(good.args);
+    ASSERT_TRUE(parsed.commandLine) << shown << ": " << parsed.error;
+    RenderSettings expected;
+    good.change(expected);
+    EXPECT_EQ(parsed.commandLine->settings, expected) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, GoodCommandLine, ::testing::ValuesIn(kGoodCases),
+                         [](const ::testing::TestParamInfo<GoodCase>& row) {
+                             return caseName(row.index, row.param.args);
+                         });
 
 TEST(Options, ExampleSwitchesFollowTheExample) {
     const auto parsed = parse({"--beispiel", "2", "--beispiel", "1"});
@@ -256,19 +278,25 @@ const std::vector<BadCase> kBadCases = {
      .mentions = {"--matrix", "„" + std::string(40, '9') + "…“"}},
 };
 
-TEST(Options, BadCommandLinesNameTheOptionAndTheValue) {
-    for (const BadCase& bad : kBadCases) {
-        const std::string shown = joinArguments(bad.args);
-        const ParsedCommandLine parsed = parse(bad.args);
-        ASSERT_FALSE(parsed.commandLine) << shown;
-        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
-        EXPECT_LT(parsed.error.size(), 300u) << parsed.error;
-        for (const std::string& mention : bad.mentions) {
-            EXPECT_NE(parsed.error.find(mention), std::string::npos)
-                << shown << " -> " << parsed.error << " lacks " << mention;
-        }
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, NamesTheOptionAndTheValue) {
+    const BadCase& bad = GetParam();
+    const std::string shown = joinArguments(bad.args);
+    const ParsedCommandLine parsed = parse(bad.args);
+    ASSERT_FALSE(parsed.commandLine) << shown;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+    EXPECT_LT(parsed.error.size(), 300u) << parsed.error;
+    for (const std::string& mention : bad.mentions) {
+        EXPECT_NE(parsed.error.find(mention), std::string::npos)
+            << shown << " -> " << parsed.error << " lacks " << mention;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, BadCommandLine, ::testing::ValuesIn(kBadCases),
+                         [](const ::testing::TestParamInfo<BadCase>& row) {
+                             return caseName(row.index, row.param.args);
+                         });
 
 PictureSettingsReader pictureHolding(Args stored) {
     return [stored](const std::string&) { return StoredArguments{stored, {}}; };

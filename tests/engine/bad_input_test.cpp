@@ -2,6 +2,7 @@
 // Start on hostile field texts, in a German and an English locale: it runs with the value the
 // rules give, or it reports the field and changes nothing.
 #include "engine_fixture.h"
+#include "param_names.h"
 
 namespace fraktale {
 namespace {
@@ -99,7 +100,14 @@ std::vector<HostileCase> hostileCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HostileText, ::testing::ValuesIn(hostileCases()));
+std::string hostileName(const ::testing::TestParamInfo<HostileCase>& row) {
+    return std::string(row.param.locale == Locale::German ? "de_" : "en_")
+        .append(fieldInfo(row.param.field).objectName.substr(4))
+        .append("_")
+        .append(testing_support::spelled(row.param.text, 12));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostileText, ::testing::ValuesIn(hostileCases()), hostileName);
 
 }  // namespace
 }  // namespace fraktale

@@ -13,10 +13,10 @@ namespace {
 
 using testing_support::EngineTest;
 
-class InitState : public EngineTest {};
+class InitStateValues : public EngineTest {};
 
 // Every variable Init_State sets, after a state that differs in all of them.
-TEST_F(InitState, SetsTheStartValuesOfEveryVariable) {
+TEST_F(InitStateValues, SetsTheStartValuesOfEveryVariable) {
     GeneratorState& s = gen;
     s.x_scala = s.y_scala = 7;
     s.Zykl = s.Eigen = s.Wechsel = s.Farbe = 1;
@@ -62,7 +62,7 @@ TEST_F(InitState, SetsTheStartValuesOfEveryVariable) {
 
 // The load work fills the dice table: die 1 shows 1 2 5 6 7 9, die 2 1 3 4 5 8 9, die 3 2 3 4 6
 // 7 8.
-TEST_F(InitState, TheLoadWorkFillsTheDiceTable) {
+TEST_F(InitStateValues, TheLoadWorkFillsTheDiceTable) {
     const std::array<std::array<int, 3>, 6> faces{{
         {1, 1, 2},
         {2, 3, 3},

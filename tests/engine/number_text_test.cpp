@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/number_text.h"
+#include "param_names.h"
 
 namespace fraktale {
 namespace {
@@ -58,7 +61,59 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1e", &kGerman, std::nullopt}, ReadCase{"1 2", &kGerman, std::nullopt},
         ReadCase{"0.5", &kFrench, std::nullopt}, ReadCase{"1e39", &kEnglish, std::nullopt},
         ReadCase{"-1e39", &kEnglish, std::nullopt},
-        ReadCase{"3.4028236e38", &kEnglish, std::nullopt}));
+        ReadCase{"3.4028236e38", &kEnglish, std::nullopt}),
+    [](const testing::TestParamInfo<ReadCase>& row) {
+        const NumberFormat* f = row.param.format;
+        return std::string(f == &kGerman    ? "de_"
+                           : f == &kEnglish ? "en_"
+                                            : "fr_") +
+               testing_support::spelled(row.param.text);
+    });
+
+// Texts beyond single precision: too small becomes 0, too large is no value. The decision goes
+// by the order of the first significant digit, so these put it far from where a digit count,
+// the exponent's sign or its digits alone would.
+struct RangeCase {
+    const char* name;
+    std::string text;
+    std::optional<float> expected;
+};
+
+class OutOfRange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(OutOfRange, TooSmallIsZeroTooLargeIsNothing) {
+    const RangeCase& c = GetParam();
+    const auto value = readSingle(c.text, kEnglish);
+    ASSERT_EQ(value.has_value(), c.expected.has_value());
+    if (c.expected) {
+        EXPECT_EQ(*value, *c.expected);
+    }
+}
+
+// A digit text with this many zeros between the head and the tail.
+std::string withZeros(const char* head, std::size_t zeros, const char* tail) {
+    return std::string(head).append(zeros, '0').append(tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OutOfRange,
+    testing::Values(
+        RangeCase{"MinusTinyIsZero", "-1e-50", 0.0f},
+        RangeCase{"LongFractionTinyIsZero", withZeros("0.", 100, "1"), 0.0f},
+        // 100 digits times 10^-50 is 10^49.
+        RangeCase{"HundredDigitsShiftedDownStillHuge", withZeros("1", 99, "e-50"), std::nullopt},
+        // Its first significant digit decides, not its last one.
+        RangeCase{"HundredDigitsEndingInOneStillHuge", withZeros("1", 98, "1e-50"), std::nullopt},
+        RangeCase{"MinusHundredDigitsShiftedDownStillHuge", withZeros("-1", 99, "e-50"),
+                  std::nullopt},
+        // 10^-101 times 10^150 is 10^49.
+        RangeCase{"TinyShiftedUpIsHuge", withZeros("0.", 100, "1e150"), std::nullopt},
+        RangeCase{"TinyShiftedUpWithPlusIsHuge", withZeros("0.", 100, "1e+150"), std::nullopt},
+        RangeCase{"HugeWithExponentZero", withZeros("1", 40, "e0"), std::nullopt},
+        RangeCase{"HugeWithAOneDigitExponent", withZeros("1", 60, "e-5"), std::nullopt},
+        // 10^1100 times 10^-1000 is 10^100.
+        RangeCase{"HugeWithAFourDigitExponent", withZeros("1", 1100, "e-1000"), std::nullopt}),
+    [](const testing::TestParamInfo<RangeCase>& row) { return std::string(row.param.name); });
 
 TEST(ReadInt16, RoundsHalvesToEvenAndKeepsSixteenBits) {
     EXPECT_EQ(readInt16("2,5", kGerman), 2);

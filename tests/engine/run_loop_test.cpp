@@ -2,8 +2,11 @@
 // Start's field handling, the passes, the recovery block and runs inside runs.
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <tuple>
 
 #include "engine_fixture.h"
+#include "param_names.h"
 
 namespace fraktale {
 namespace {
@@ -46,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{Field::txt_y_scala, "0", "0,1"}, FieldCase{Field::txt_x_scala, "-5", "0,1"},
         FieldCase{Field::txt_sym, "0", "1"}, FieldCase{Field::txt_sym, "-3", "1"},
         FieldCase{Field::txt_sym, "12", "9"}, FieldCase{Field::txt_sym, "", "1"},
-        FieldCase{Field::txt_sym, "2,5", "2"}, FieldCase{Field::txt_sym, "3,5", "4"}));
+        FieldCase{Field::txt_sym, "2,5", "2"}, FieldCase{Field::txt_sym, "3,5", "4"}),
+    [](const ::testing::TestParamInfo<FieldCase>& row) {
+        return std::string(fieldInfo(row.param.field).objectName.substr(4))
+            .append("_")
+            .append(testing_support::spelled(row.param.text));
+    });
 
 TEST_F(RunTest, StartReadsTheFieldsIntoTheState) {
     setFields({{Field::txt_x_Start, "1,5"},
@@ -122,7 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{Field::txt_sym, "drei", "Ungültige Zahl im Feld Symmetrie: „drei“"},
         BadCase{Field::txt_x_offset,
                 "1234567890123456789012345678901234567890123456789012345678901234567890x",
-                "Ungültige Zahl im Feld x Offset: „1234567890123456789012345678901234567890…“"}));
+                "Ungültige Zahl im Feld x Offset: „1234567890123456789012345678901234567890…“"}),
+    [](const ::testing::TestParamInfo<BadCase>& row) {
+        return std::string(fieldInfo(row.param.field).objectName.substr(4))
+            .append("_")
+            .append(testing_support::spelled(row.param.text, 12));
+    });
 
 TEST_F(RunTest, TheFirstUnreadableFieldInReadingOrderIsReported) {
     setFields({{Field::txt_sym, "x"}, {Field::txt_2_1, "y"}});
@@ -371,19 +384,30 @@ TEST(Reproducibility, ASeededRunIsTheSameTraceTwice) {
     EXPECT_NE(first, other);
 }
 
-TEST(Reproducibility, EveryFormulaAndFormRunsToTheLimitWithoutFailure) {
-    for (std::int16_t formula = 1; formula <= 11; ++formula) {
-        for (std::int16_t form = 1; form <= 6; ++form) {
-            Reproducible run(formula * 10 + form);
-            run.run(20000, formula, form);
-            EXPECT_EQ(run.host.fieldText(Field::txt_Iterat), "20000") << formula << "/" << form;
-            EXPECT_TRUE(std::isfinite(run.gen.x) && std::isfinite(run.gen.y) &&
-                        std::isfinite(run.gen.z));
-            EXPECT_GT(run.host.paintedPixels(), 0u) << formula << "/" << form;
-            EXPECT_EQ(run.resets, 0u) << formula << "/" << form;
-        }
-    }
+class EveryFormulaAndForm : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(EveryFormulaAndForm, RunsToTheLimitWithoutFailure) {
+    const auto formula = static_cast<std::int16_t>(std::get<0>(GetParam()));
+    const auto form = static_cast<std::int16_t>(std::get<1>(GetParam()));
+    Reproducible run(static_cast<std::uint64_t>(formula * 10 + form));
+    run.run(20000, formula, form);
+    EXPECT_EQ(run.host.fieldText(Field::txt_Iterat), "20000");
+    EXPECT_TRUE(std::isfinite(run.gen.x) && std::isfinite(run.gen.y) && std::isfinite(run.gen.z));
+    EXPECT_GT(run.host.paintedPixels(), 0u);
+    EXPECT_EQ(run.resets, 0u);
 }
+
+std::string formulaFormName(const ::testing::TestParamInfo<std::tuple<int, int>>& row) {
+    const int formula = std::get<0>(row.param);
+    return std::string(formula < 10 ? "F0" : "F")
+        .append(std::to_string(formula))
+        .append("_M")
+        .append(std::to_string(std::get<1>(row.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reproducibility, EveryFormulaAndForm,
+                         ::testing::Combine(::testing::Range(1, 12), ::testing::Range(1, 7)),
+                         formulaFormName);
 
 }  // namespace
 }  // namespace fraktale

@@ -254,7 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{5, 7, 5, 8, true, {0, 117, 117}}, ColourCase{6, 7, 5, 8, false, {180, 0, 180}},
         ColourCase{7, 7, 5, 8, true, {120, 120, 120}},
         ColourCase{10, 7, 5, 8, false, {126, 90, 144}},  // treated as mode 0
-        ColourCase{0, 2, 4, 2, false, {170, 85, 0}}, ColourCase{0, 6, 1, 6, false, {85, 0, 170}}));
+        ColourCase{0, 2, 4, 2, false, {170, 85, 0}}, ColourCase{0, 6, 1, 6, false, {85, 0, 170}}),
+    [](const ::testing::TestParamInfo<ColourCase>& row) {
+        const ColourCase& c = row.param;
+        return "Mode" + std::to_string(c.mode) + "_Dice" + std::to_string(c.w1) +
+               std::to_string(c.w2) + std::to_string(c.w3) + (c.inner ? "_Inner" : "_Outer");
+    });
 
 TEST_F(StepTest, ModeTenIsStoredBackAsZero) {
     gen.Farb_Typ = 10;
