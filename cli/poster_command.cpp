@@ -8,6 +8,7 @@
 #include "picture_file.h"
 #include "picture_settings.h"
 #include "poster/poster_render.h"
+#include "poster_picture.h"
 #include "progress_display.h"
 #include "render_command.h"
 #include "system_error.h"
@@ -34,16 +35,6 @@ std::optional<std::string> posterOptionsRefusal(const CommandLine& line,
         return "--tiefe 16 schreibt nur PNG, nicht " + std::string(format->name);
     }
     return std::nullopt;
-}
-
-poster::PosterJob posterJob(const RenderSettings& settings, int threads) {
-    return {.picture = settings,
-            .passes = settings.passLimit,
-            .width = settings.width,
-            .height = settings.height,
-            .seed = settings.seed.value(),
-            .options = settings,
-            .threads = threads};
 }
 
 int runPosterCommand(const CommandLine& line, const ImageFormat* format, std::FILE* out,
@@ -120,14 +111,7 @@ int runPosterCommand(const CommandLine& line, const ImageFormat* format, std::FI
                         kWriteFailed);
     }
     if (output) {
-        const poster::PosterImage& image = result.image;
-        const bool deep = image.depth == poster::kDeepDepth;
-        const PixelLayout layout = deep ? (image.alpha ? PixelLayout::Rgba64 : PixelLayout::Rgbx64)
-                                        : (image.alpha ? PixelLayout::Argb32 : PixelLayout::Rgb32);
-        const void* pixels = deep ? static_cast<const void*>(image.rgba16.data())
-                                  : static_cast<const void*>(image.argb.data());
-        if (!output->write(pixels, layout, image.width, image.height,
-                           pictureTexts(settings, result.passes))) {
+        if (!writePoster(*output, result.image, pictureTexts(settings, result.passes))) {
             return complain(output->errorMessage(), kWriteFailed);
         }
     }

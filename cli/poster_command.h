@@ -17,9 +17,6 @@ namespace fraktale::cli {
 // (none without -o).
 std::optional<std::string> posterOptionsRefusal(const CommandLine& line, const ImageFormat* format);
 
-// The poster a command line asks for; the settings must hold the seed.
-poster::PosterJob posterJob(const RenderSettings& settings, int threads);
-
 // Prints "fraktale-render: <message>" and gives back the status.
 using Complaint = std::function<int(const std::string& message, int status)>;
 
