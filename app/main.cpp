@@ -9,8 +9,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Ties the window to its desktop entry, so a desktop shows the menu entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(FRAKTALE_APP_ID));
-    fraktale::MainWindow window;
+    fraktale::MainWindow window;  // its load work runs here
     fraktale::Workbench workbench(window);
     window.show();
+    // "fraktale BILD.png", as the desktop entry opens a picture: its settings, after the load
+    // work. Without an argument nothing more happens.
+    workbench.openProgramArguments(QCoreApplication::arguments().mid(1));
     return app.exec();
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "options.h"
+#include "picture/options.h"
 
 namespace fraktale::cli {
 

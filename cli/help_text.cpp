@@ -6,8 +6,8 @@
 
 #include "engine/backgrounds.h"
 #include "engine/colour_modes.h"
-#include "image_format.h"
-#include "options.h"
+#include "picture/image_format.h"
+#include "picture/options.h"
 
 namespace fraktale::cli {
 

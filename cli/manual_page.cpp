@@ -7,8 +7,8 @@
 #include "engine/backgrounds.h"
 #include "engine/colour_modes.h"
 #include "help_text.h"
-#include "image_format.h"
-#include "options.h"
+#include "picture/image_format.h"
+#include "picture/options.h"
 
 namespace fraktale::cli {
 

@@ -10,7 +10,7 @@
 
 #include "engine/generator.h"
 #include "engine/memory_host.h"
-#include "render_settings.h"
+#include "picture/render_settings.h"
 
 namespace fraktale::cli {
 

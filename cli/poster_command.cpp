@@ -5,13 +5,13 @@
 #include <stop_token>
 
 #include "interrupt.h"
-#include "picture_file.h"
-#include "picture_settings.h"
+#include "picture/picture_file.h"
+#include "picture/picture_settings.h"
+#include "picture/poster_picture.h"
+#include "picture/system_error.h"
 #include "poster/poster_render.h"
-#include "poster_picture.h"
 #include "progress_display.h"
 #include "render_command.h"
-#include "system_error.h"
 #include "trace_writer.h"
 
 namespace fraktale::cli {

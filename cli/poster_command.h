@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "image_format.h"
-#include "options.h"
+#include "picture/image_format.h"
+#include "picture/options.h"
 #include "poster/poster_job.h"
 
 namespace fraktale::cli {

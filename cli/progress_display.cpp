@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "message_text.h"
-#include "output_file.h"
+#include "picture/message_text.h"
+#include "picture/output_file.h"
 #include "poster/memory_text.h"
 
 namespace fraktale::cli {

@@ -7,21 +7,21 @@
 #include <new>
 #include <optional>
 
-#include "argument_text.h"
 #include "help_text.h"
-#include "image_format.h"
 #include "interrupt.h"
-#include "message_text.h"
-#include "options.h"
-#include "output_file.h"
-#include "picture_file.h"
+#include "picture/argument_text.h"
+#include "picture/image_format.h"
+#include "picture/message_text.h"
+#include "picture/options.h"
+#include "picture/output_file.h"
+#include "picture/picture_file.h"
+#include "picture/picture_settings.h"
+#include "picture/png_texts.h"
+#include "picture/system_error.h"
 #include "picture_memory.h"
 #include "picture_run.h"
-#include "picture_settings.h"
-#include "png_texts.h"
 #include "poster_command.h"
 #include "progress_display.h"
-#include "system_error.h"
 #include "trace_writer.h"
 
 namespace fraktale::cli {

@@ -35,6 +35,16 @@ constexpr std::optional<Rgb> backgroundByName(std::string_view name) {
     return std::nullopt;
 }
 
+// The name of a colour of the menu; nothing for any other colour.
+constexpr std::optional<std::string_view> backgroundName(Rgb colour) {
+    for (const auto& background : kBackgrounds) {
+        if (background.colour == colour) {
+            return background.name;
+        }
+    }
+    return std::nullopt;
+}
+
 // The surface's colour when the program starts.
 inline constexpr std::string_view kStartBackground = "schwarz";
 inline constexpr Rgb kStartBackgroundColour = backgroundByName(kStartBackground).value();

@@ -64,6 +64,9 @@ public:
     // Called once Start has accepted the fields (corrections written back), before the first
     // pass; a Start that reports an unreadable field does not call it.
     void setRunStartHandler(std::function<void()> handler) { m_onRunStart = std::move(handler); }
+    // The texts the latest accepted Start read, before it wrote its corrections back: what
+    // another Start must read to get the same values (see convertFieldTexts).
+    const FieldTexts& textsOfLastStart() const { return m_startTexts; }
 
 private:
     bool readFields();  // reads (see readStartFields), then stores; false when a field is refused
@@ -75,6 +78,7 @@ private:
     Viewport m_viewport;
     PassObserver* m_observer = nullptr;
     std::function<void()> m_onRunStart;
+    FieldTexts m_startTexts;
     bool m_quitRequested = false;
     bool m_resetInPass = false;
     int m_runDepth = 0;

@@ -26,6 +26,7 @@ bool Generator::readFields() {
         m_host.reportInputError(error->field, error->message);
         return false;
     }
+    m_startTexts = std::move(texts);
     applyStartReading(std::get<StartReading>(reading));
     return true;
 }

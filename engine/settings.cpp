@@ -30,6 +30,14 @@ FieldTexts initialFieldTexts(const NumberFormat& format) {
     return texts;
 }
 
+FieldTexts inputTexts(const FieldTexts& texts) {
+    FieldTexts kept;
+    for (const InputField& input : kInputFields) {
+        kept[fieldIndex(input.field)] = texts[fieldIndex(input.field)];
+    }
+    return kept;
+}
+
 void enterFieldTexts(RunHost& host, const FieldTexts& texts) {
     for (const InputField& input : kInputFields) {
         host.setFieldText(input.field, texts[fieldIndex(input.field)]);

@@ -17,6 +17,10 @@ class RunHost;
 // grid keeps its dot ("0.6") in every locale, the start values use the locale's separator.
 FieldTexts initialFieldTexts(const NumberFormat& format);
 
+// Only the texts Start reads (kInputFields); the fields that show a run's results and the
+// matrix and formula numbers are left empty, so that two records of the same settings are equal.
+FieldTexts inputTexts(const FieldTexts& texts);
+
 // Everything a user sets before pressing Start. A new record holds what the window shows when
 // the program starts, its texts written with a decimal point.
 struct Settings {

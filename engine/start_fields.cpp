@@ -75,4 +75,29 @@ std::variant<StartReading, InputError> readStartFields(const FieldTexts& texts,
     return reading;
 }
 
+std::variant<FieldTexts, InputError> convertFieldTexts(const FieldTexts& texts,
+                                                       const NumberFormat& from,
+                                                       const NumberFormat& to) {
+    if (const auto reading = readStartFields(texts, from);
+        const auto* error = std::get_if<InputError>(&reading)) {
+        return *error;
+    }
+    FieldTexts converted;
+    for (const InputField& input : kInputFields) {
+        const std::string& text = texts[fieldIndex(input.field)];
+        std::string& result = converted[fieldIndex(input.field)];
+        if (isBlankText(text)) {
+            continue;
+        }
+        if (input.rule == FieldRule::Symmetry) {
+            result = std::to_string(readInt16(text, from).value());
+            continue;
+        }
+        const float value = readSingle(text, from).value();
+        // The shortest text of zero is "0"; a typed "-0" keeps its sign, which a product carries.
+        result = value == 0 && std::signbit(value) ? "-0" : writeSingleShortest(value, to);
+    }
+    return converted;
+}
+
 }  // namespace fraktale

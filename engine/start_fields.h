@@ -75,4 +75,14 @@ struct InputError {
 std::variant<StartReading, InputError> readStartFields(const FieldTexts& texts,
                                                        const NumberFormat& format);
 
+// The texts of kInputFields that give a Start reading them in another number format the very
+// values a Start reading the given texts gets: a blank field stays empty (so the same fallback
+// goes in), a number becomes the shortest text of the single read from it and the symmetry its
+// whole number. The rules are left to that Start: a scale of -5 stays -5 and becomes 0.1 there,
+// exactly as here. The other fields are left empty. The first text that cannot be read gives
+// Start's own message, as readStartFields would.
+std::variant<FieldTexts, InputError> convertFieldTexts(const FieldTexts& texts,
+                                                       const NumberFormat& from,
+                                                       const NumberFormat& to);
+
 }  // namespace fraktale

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "cli/argument_text.h"
-#include "cli/options.h"
-#include "cli/png_texts.h"
 #include "fuzz_check.h"
+#include "picture/argument_text.h"
+#include "picture/options.h"
+#include "picture/png_texts.h"
 
 namespace {
 
 using fraktale::fuzz::check;
-namespace cli = fraktale::cli;
+using namespace fraktale;
 
 constexpr std::array<std::string_view, 2> kKeys{"Software", "Optionen"};
 const std::string kName = "bild.png";
@@ -33,7 +33,7 @@ bool isOneLine(std::string_view text) {
 // The input is the whole file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const cli::PictureTexts read = cli::parsePictureTexts(bytes, kName, kKeys);
+    const PictureTexts read = parsePictureTexts(bytes, kName, kKeys);
     check(read.texts.has_value() == read.error.empty(), "either texts or a message");
     if (!read.texts) {
         check(isOneLine(read.error), "the message is one line");
@@ -45,27 +45,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& [key, text] : *read.texts) {
         check(key == kKeys[0] || key == kKeys[1], "only the wanted keys are kept");
-        check(text.size() <= cli::kMaxPictureText, "no text beyond the bound");
+        check(text.size() <= kMaxPictureText, "no text beyond the bound");
     }
     const auto options = read.texts->find("Optionen");
     if (options == read.texts->end()) {
         return 0;
     }
     // What --von makes of the option list: settings, or one German line.
-    const auto args = cli::splitArguments(options->second);
+    const auto args = splitArguments(options->second);
     if (!args) {
         return 0;
     }
-    const cli::ParsedCommandLine parsed =
-        cli::parseCommandLine({"--von", kName}, [&](const std::string& path) {
+    const ParsedCommandLine parsed =
+        parseCommandLine({"--von", kName}, [&](const std::string& path) {
             check(path == kName, "the picture named is the one read");
-            return cli::StoredArguments{*args, {}};
+            return StoredArguments{*args, {}};
         });
     check(parsed.commandLine.has_value() == parsed.error.empty(), "either settings or a message");
     if (parsed.commandLine) {
         // Settings a picture held are settings the renderer can keep again.
-        const cli::RenderSettings& settings = parsed.commandLine->settings;
-        const auto kept = cli::splitArguments(cli::joinArguments(cli::settingsArguments(settings)));
+        const RenderSettings& settings = parsed.commandLine->settings;
+        const auto kept = splitArguments(joinArguments(settingsArguments(settings)));
         check(kept.has_value(), "the settings quote and read back");
     } else {
         check(parsed.error.starts_with("Die Einstellungen im Bild „bild.png“"),

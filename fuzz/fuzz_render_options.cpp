@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/argument_text.h"
-#include "cli/options.h"
-#include "cli/picture_settings.h"
 #include "cli/render_command.h"
 #include "fuzz_check.h"
+#include "picture/argument_text.h"
+#include "picture/options.h"
+#include "picture/picture_settings.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ bool beginsWithOneOf(std::string_view text, const std::string_view (&openings)[N
 constexpr std::string_view kHolding = "Optionen:";
 constexpr std::string_view kNowhere = "/nonexistent/fraktale-fuzz/";
 
-cli::StoredArguments readPicture(const std::string& path) {
+fraktale::StoredArguments readPicture(const std::string& path) {
     if (path.starts_with(kHolding)) {
-        auto args = cli::splitArguments(path.substr(kHolding.size()));
+        auto args = fraktale::splitArguments(path.substr(kHolding.size()));
         if (!args) {
             return {std::nullopt, "Die Einstellungen im Bild sind nicht lesbar"};
         }
@@ -61,10 +61,10 @@ cli::StoredArguments readPicture(const std::string& path) {
     if (path.find('/') != std::string::npos) {
         return {std::nullopt, "Das Bild ist keine lesbare PNG-Datei"};
     }
-    return cli::readStoredArguments(std::string(kNowhere) + path);
+    return fraktale::readStoredArguments(std::string(kNowhere) + path);
 }
 
-cli::StoredArguments noPicture(const std::string&) {
+fraktale::StoredArguments noPicture(const std::string&) {
     return {std::nullopt, "Das Bild fehlt"};
 }
 
@@ -94,7 +94,7 @@ Outcome render(const std::vector<std::string>& args) {
 
 // "fraktale-render: <message>\n", the message on one line.
 std::string_view complaint(std::string_view err) {
-    const std::string prefix = std::string(cli::kProgramName) + ": ";
+    const std::string prefix = std::string(fraktale::kProgramName) + ": ";
     if (!err.starts_with(prefix) || !err.ends_with('\n')) {
         return {};
     }
@@ -133,10 +133,11 @@ std::vector<std::string> splitAtNul(const std::uint8_t* data, std::size_t size) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> args = splitAtNul(data, size);
     bool pictureRead = false;
-    const cli::ParsedCommandLine parsed = cli::parseCommandLine(args, [&](const std::string& path) {
-        pictureRead = true;
-        return readPicture(path);
-    });
+    const fraktale::ParsedCommandLine parsed =
+        fraktale::parseCommandLine(args, [&](const std::string& path) {
+            pictureRead = true;
+            return readPicture(path);
+        });
     check(parsed.commandLine.has_value() == parsed.error.empty(),
           "the parse gives either a command line or a message");
 
@@ -159,11 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The normalised list, quoted as a picture keeps it, gives the same settings again.
-    const cli::RenderSettings& settings = parsed.commandLine->settings;
-    std::vector<std::string> normalised = cli::settingsArguments(settings);
-    const auto kept = cli::splitArguments(cli::joinArguments(normalised));
+    const fraktale::RenderSettings& settings = parsed.commandLine->settings;
+    std::vector<std::string> normalised = fraktale::settingsArguments(settings);
+    const auto kept = fraktale::splitArguments(fraktale::joinArguments(normalised));
     check(kept.has_value(), "the quoted normalised list reads back");
-    const cli::ParsedCommandLine again = cli::parseCommandLine(*kept, noPicture);
+    const fraktale::ParsedCommandLine again = fraktale::parseCommandLine(*kept, noPicture);
     check(again.commandLine && again.commandLine->settings == settings,
           "the normalised list gives the same settings again");
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/argument_text.h"
+#include "picture/argument_text.h"
 
 namespace fraktale::cli {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "cli/render_settings.h"
 #include "engine/examples.h"
 #include "engine/number_text.h"
+#include "picture/render_settings.h"
 
 namespace fraktale::cli {
 namespace {

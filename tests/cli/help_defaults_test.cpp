@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/help_text.h"
-#include "cli/options.h"
+#include "picture/options.h"
 
 namespace fraktale::cli {
 namespace {

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "cli/message_text.h"
-#include "cli/system_error.h"
+#include "picture/message_text.h"
+#include "picture/system_error.h"
 
 namespace fraktale::cli {
 namespace {

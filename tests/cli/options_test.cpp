@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "cli/argument_text.h"
 #include "cli/help_text.h"
-#include "cli/options.h"
 #include "engine/examples.h"
+#include "picture/argument_text.h"
+#include "picture/options.h"
 
 namespace fraktale::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/picture_run.h"
-#include "cli/render_settings.h"
+#include "picture/render_settings.h"
 
 namespace fraktale::cli {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/argument_text.h"
-#include "cli/png_texts.h"
+#include "picture/argument_text.h"
+#include "picture/png_texts.h"
 #include "png_builder.h"
 #include "renderer_process.h"
 

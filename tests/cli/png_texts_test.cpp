@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/png_texts.h"
+#include "picture/png_texts.h"
 #include "png_builder.h"
 
 namespace fraktale::cli {

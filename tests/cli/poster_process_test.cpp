@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "cli/argument_text.h"
 #include "engine/viewport.h"
+#include "picture/argument_text.h"
 #include "renderer_process.h"
 
 namespace fraktale::cli {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/manual_page.h"
-#include "cli/options.h"
 #include "cli/render_command.h"
+#include "picture/options.h"
 #include "renderer_process.h"
 
 namespace fraktale::cli {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/argument_text.h"
-#include "cli/options.h"
 #include "engine/viewport.h"
+#include "picture/argument_text.h"
+#include "picture/options.h"
 #include "renderer_process.h"
 
 namespace fraktale::cli {

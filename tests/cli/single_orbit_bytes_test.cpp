@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/argument_text.h"
+#include "picture/argument_text.h"
 #include "renderer_process.h"
 
 namespace fraktale::cli {

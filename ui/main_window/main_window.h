@@ -27,6 +27,7 @@ public:
     // For the rooms that build on the window (the workbench): its controls and commands.
     Controls& controls() { return *m_controls; }
     Commands& commands() { return *m_commands; }
+    WindowRunHost& runHost() { return *m_host; }
 
 protected:
     // The close box ends the program at once, also in the middle of a run.

@@ -58,12 +58,18 @@ void WindowRunHost::pump(const RunProgress& progress) {
         m_sinceRepaint.start();
         m_controls.surface()->update();
     }
+    if (m_onProgress) {
+        m_onProgress(progress, false);
+    }
     QCoreApplication::processEvents();
 }
 
 void WindowRunHost::runEnded(const RunProgress& progress) {
     showProgress(*this, progress);
     m_controls.surface()->update();
+    if (m_onProgress) {
+        m_onProgress(progress, true);
+    }
 }
 
 void WindowRunHost::reportInputError(Field field, const std::string& message) {

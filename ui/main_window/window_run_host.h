@@ -42,12 +42,18 @@ public:
     void setStateResetHandler(std::function<void()> handler) {
         m_onStateReset = std::move(handler);
     }
+    // Told the progress of the run whose events are let through, just before they are (commands
+    // act there), and once more when a run ends (ended is true then).
+    void setProgressHandler(std::function<void(const RunProgress&, bool ended)> handler) {
+        m_onProgress = std::move(handler);
+    }
 
 private:
     Controls& m_controls;
     QElapsedTimer m_sincePump;
     QElapsedTimer m_sinceRepaint;
     std::function<void()> m_onStateReset;
+    std::function<void(const RunProgress&, bool)> m_onProgress;
 };
 
 }  // namespace fraktale

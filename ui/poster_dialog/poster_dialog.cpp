@@ -15,9 +15,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "cli/options.h"
-#include "cli/poster_picture.h"
 #include "engine/random.h"
+#include "picture/options.h"
+#include "picture/poster_picture.h"
 #include "poster/memory_text.h"
 #include "poster/poster_job.h"
 #include "poster/poster_memory.h"
@@ -68,8 +68,7 @@ QSpinBox* sideBox(const char* name, int value) {
 
 }  // namespace
 
-PosterDialog::PosterDialog(const cli::RenderSettings& picture, AskFileName askFileName,
-                           QWidget* parent)
+PosterDialog::PosterDialog(const RenderSettings& picture, AskFileName askFileName, QWidget* parent)
     : QDialog(parent),
       m_picture(picture),
       m_askFileName(std::move(askFileName)),
@@ -221,7 +220,7 @@ void PosterDialog::showEstimate() {
         return;
     }
     const std::uint64_t bytes =
-        poster::posterMemory(cli::posterJob(posterSettings(m_picture, *wanted, 0), 0));
+        poster::posterMemory(posterJob(posterSettings(m_picture, *wanted, 0), 0));
     m_memory->setText(QStringLiteral("etwa ") + QString::fromStdString(poster::memoryText(bytes)));
 }
 
@@ -232,7 +231,7 @@ void PosterDialog::render() {
     const auto wanted = request();
     if (!wanted) {
         say(QStringLiteral("Durchläufe: „%1“ ist keine ganze Zahl von 1 bis %2")
-                .arg(m_passes->text(), germanNumber(cli::kMaxPasses)));
+                .arg(m_passes->text(), germanNumber(kMaxPasses)));
         return;
     }
     const QString name = m_askFileName(this);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "cli/render_settings.h"
+#include "picture/render_settings.h"
 #include "poster_request.h"
 #include "poster_worker.h"
 
@@ -33,7 +33,7 @@ public:
     using SeedSource = std::function<std::uint64_t()>;
 
     // picture: the settings of the window's picture, as "Bild speichern" writes them.
-    PosterDialog(const cli::RenderSettings& picture, AskFileName askFileName, QWidget* parent);
+    PosterDialog(const RenderSettings& picture, AskFileName askFileName, QWidget* parent);
     ~PosterDialog() override;
 
     // What the memory estimate is held against; the system's figures unless replaced.
@@ -61,7 +61,7 @@ private:
     void setRendering(bool rendering);
     void say(const QString& message);
 
-    cli::RenderSettings m_picture;
+    RenderSettings m_picture;
     AskFileName m_askFileName;
     SeedSource m_seeds;
     PosterWorker::MemoryLimitSource m_memoryLimit;

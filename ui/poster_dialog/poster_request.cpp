@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "cli/options.h"
+#include "picture/options.h"
 #include "poster/poster_job.h"
 
 namespace fraktale {
 
-PosterRequest firstRequest(const cli::RenderSettings& picture, int cores) {
+PosterRequest firstRequest(const RenderSettings& picture, int cores) {
     return {.width = picture.width,
             .height = picture.height,
             .passes = picture.passLimit,
@@ -19,9 +19,9 @@ PosterRequest firstRequest(const cli::RenderSettings& picture, int cores) {
             .transparent = false};
 }
 
-cli::RenderSettings posterSettings(const cli::RenderSettings& picture, const PosterRequest& request,
-                                   std::uint64_t seed) {
-    cli::RenderSettings settings = picture;
+RenderSettings posterSettings(const RenderSettings& picture, const PosterRequest& request,
+                              std::uint64_t seed) {
+    RenderSettings settings = picture;
     settings.width = request.width;
     settings.height = request.height;
     settings.passLimit = request.passes;
@@ -43,7 +43,7 @@ std::optional<std::uint64_t> readPasses(std::string_view text) {
             return std::nullopt;
         }
         const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (passes > (cli::kMaxPasses - digit) / 10) {
+        if (passes > (kMaxPasses - digit) / 10) {
             return std::nullopt;
         }
         passes = passes * 10 + digit;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/render_settings.h"
+#include "picture/render_settings.h"
 
 namespace fraktale {
 
@@ -26,11 +26,11 @@ inline constexpr int kDialogMinOrbits = 2;
 
 // What the dialog offers first for the settings of a picture: its size and passes, density on,
 // an orbit for every core (at least two).
-PosterRequest firstRequest(const cli::RenderSettings& picture, int cores);
+PosterRequest firstRequest(const RenderSettings& picture, int cores);
 
 // The picture's settings with the request's size, passes and poster options, and the seed.
-cli::RenderSettings posterSettings(const cli::RenderSettings& picture, const PosterRequest& request,
-                                   std::uint64_t seed);
+RenderSettings posterSettings(const RenderSettings& picture, const PosterRequest& request,
+                              std::uint64_t seed);
 
 // The passes a text asks for: digits, grouped by spaces or points as a German reader writes
 // them, from 1 to the renderer's largest number of passes. None for any other text.

@@ -2,10 +2,10 @@
 // A poster rendered and written on a thread of its own, watched and stopped from the window's.
 #include "poster_worker.h"
 
-#include "cli/image_format.h"
-#include "cli/picture_file.h"
-#include "cli/picture_settings.h"
-#include "cli/poster_picture.h"
+#include "picture/image_format.h"
+#include "picture/picture_file.h"
+#include "picture/picture_settings.h"
+#include "picture/poster_picture.h"
 #include "poster/poster_render.h"
 
 namespace fraktale {
@@ -17,7 +17,7 @@ constexpr int kNoStandardOutput = -1;
 
 }  // namespace
 
-PosterWorker::PosterWorker(cli::RenderSettings settings, std::string fileName,
+PosterWorker::PosterWorker(RenderSettings settings, std::string fileName,
                            MemoryLimitSource memoryLimit)
     : m_totalPasses(settings.passLimit),
       m_thread([this, settings = std::move(settings), fileName = std::move(fileName),
@@ -39,10 +39,10 @@ PosterWorker::Progress PosterWorker::progress() const {
             .memory = m_memory.load(std::memory_order_relaxed)};
 }
 
-void PosterWorker::run(std::stop_token stop, const cli::RenderSettings& settings,
+void PosterWorker::run(std::stop_token stop, const RenderSettings& settings,
                        const std::string& fileName, const MemoryLimitSource& memoryLimit) {
     Outcome outcome;
-    cli::PictureOutput output(fileName, cli::kPngFormat, kNoStandardOutput);
+    PictureOutput output(fileName, kPngFormat, kNoStandardOutput);
     std::stop_source ending;  // the dialog's cancel, or a target that cannot be written
     std::stop_callback cancelled(stop, [&ending] { ending.request_stop(); });
     bool outputFailed = false;
@@ -62,14 +62,14 @@ void PosterWorker::run(std::stop_token stop, const cli::RenderSettings& settings
         m_memory.store(now.memory, std::memory_order_relaxed);
         m_passes.store(now.passes, std::memory_order_relaxed);
     };
-    const poster::PosterResult result = poster::renderPoster(cli::posterJob(settings, 0), control);
+    const poster::PosterResult result = poster::renderPoster(posterJob(settings, 0), control);
     outcome.passes = result.passes;
     switch (result.status) {
         case poster::PosterStatus::Finished:
             if (stop.stop_requested()) {  // cancelled while the picture was finished
                 outcome.cancelled = true;
-            } else if (cli::writePoster(output, result.image,
-                                        cli::pictureTexts(settings, result.passes))) {
+            } else if (writePoster(output, result.image,
+                                   pictureTexts(settings, result.passes, kWindowProgramName))) {
                 outcome.written = true;
             } else {
                 outcome.message = output.errorMessage();

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "cli/render_settings.h"
+#include "picture/render_settings.h"
 #include "poster/poster_memory.h"
 
 namespace fraktale {
@@ -23,7 +23,7 @@ public:
     using MemoryLimitSource = std::function<std::optional<poster::MemoryLimit>()>;
 
     // The settings must hold the seed. The file is a PNG, replaced whole or not at all.
-    PosterWorker(cli::RenderSettings settings, std::string fileName,
+    PosterWorker(RenderSettings settings, std::string fileName,
                  MemoryLimitSource memoryLimit = poster::availableMemory);
     ~PosterWorker();
     PosterWorker(const PosterWorker&) = delete;
@@ -50,7 +50,7 @@ public:
     const Outcome& outcome() const { return m_outcome; }
 
 private:
-    void run(std::stop_token stop, const cli::RenderSettings& settings, const std::string& fileName,
+    void run(std::stop_token stop, const RenderSettings& settings, const std::string& fileName,
              const MemoryLimitSource& memoryLimit);
 
     std::atomic<std::uint64_t> m_passes{0};

@@ -23,7 +23,8 @@ namespace fraktale {
 // runs its command only while the entry would be enabled.
 class BenchMenu {
 public:
-    using Run = std::function<void(BenchCommand)>;
+    // The number is the example's for BenchCommand::Example, and 0 for every other command.
+    using Run = std::function<void(BenchCommand, int number)>;
     using Test = std::function<bool(BenchCommand)>;
 
     BenchMenu(QWidget* window, std::span<const BenchEntry> table, Run run, Test enabled,
@@ -32,13 +33,21 @@ public:
 
     void popup(QPoint globalPosition);
     QMenu* menu() const { return m_menu.get(); }
-    QAction* action(BenchCommand command) const;
+    // The first entry of the command; an example's entry by its number.
+    QAction* action(BenchCommand command, int number = 0) const;
 
 private:
     void refresh();
 
     std::unique_ptr<QMenu> m_menu;
-    std::vector<std::pair<BenchCommand, QAction*>> m_actions;
+    struct Entry {
+        BenchCommand command;
+        int number;
+        QAction* action;
+    };
+    void add(const BenchEntry& entry, QMenu* menu, const QString& caption, int number);
+
+    std::vector<Entry> m_actions;
     std::vector<QPointer<QShortcut>> m_shortcuts;  // children of the main window
     Run m_run;
     Test m_enabled;

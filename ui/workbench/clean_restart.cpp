@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Clean restart: ends the runs going on, then clears the picture and starts one run.
+// Clean restart: ends the runs going on, then clears the picture and starts one run (or none).
 #include "clean_restart.h"
 
 #include "commands.h"
@@ -16,6 +16,13 @@ CleanRestart::CleanRestart(Generator& generator, Commands& commands)
 }
 
 void CleanRestart::request() {
+    m_startAfterClearing = true;
+    m_generator.halt = true;
+    m_wait.start();
+}
+
+void CleanRestart::requestClearing() {
+    m_startAfterClearing = false;
     m_generator.halt = true;
     m_wait.start();
 }
@@ -36,6 +43,9 @@ void CleanRestart::startWhenNoRunIsLeft() {
     }
     m_wait.stop();
     m_commands.clearPicture();
+    if (!m_startAfterClearing) {
+        return;
+    }
     m_ownStart = true;
     m_commands.start();  // returns when the run ends
     m_ownStart = false;  // also when Start refused a field and no run began

@@ -8,7 +8,10 @@
 
 #include "controls.h"
 #include "drawing_surface.h"
+#include "engine/backgrounds.h"
+#include "engine/choices.h"
 #include "engine/generator_state.h"
+#include "engine/start_fields.h"
 
 namespace fraktale {
 
@@ -30,38 +33,41 @@ void choose(const Controls& controls, MenuCommand menu, bool alreadyChosen,
 
 }  // namespace
 
-WindowSettings captureSettings(const Controls& controls, const GeneratorState& state) {
-    WindowSettings settings;
-    for (std::size_t i = 0; i < kSettingFields.size(); ++i) {
-        settings.texts[i] = controls.field(kSettingFields[i])->text().toStdString();
+Settings captureSettings(const Controls& controls, const GeneratorState& state) {
+    Settings settings;
+    settings.fieldTexts = {};
+    for (const InputField& input : kInputFields) {
+        settings.text(input.field) = controls.field(input.field)->text().toStdString();
     }
-    settings.formula = state.Fktn;
-    settings.matrix = state.Matrix_Nr;
-    settings.colourMode = state.Farb_Typ;
-    settings.background = controls.surface()->background();
-    for (std::size_t i = 0; i < kSwitchBoxes.size(); ++i) {
-        settings.switches[i] = controls.checkBox(kSwitchBoxes[i])->isChecked();
+    settings.Fktn = state.Fktn;
+    settings.Matrix_Nr = state.Matrix_Nr;
+    settings.Farb_Typ = state.Farb_Typ;
+    // Every colour the surface can have is one of the menu's.
+    settings.background = backgroundName(controls.surface()->background()).value_or("");
+    for (const SwitchInfo& info : kSwitches) {
+        settings.*info.setting = controls.checkBox(info.checkBox)->isChecked();
     }
     return settings;
 }
 
-void applySettings(const WindowSettings& settings, const Controls& controls,
+void applySettings(const Settings& settings, const Controls& controls,
                    const GeneratorState& state) {
-    for (std::size_t i = 0; i < kSettingFields.size(); ++i) {
-        controls.field(kSettingFields[i])->setText(QString::fromStdString(settings.texts[i]));
+    for (const InputField& input : kInputFields) {
+        controls.field(input.field)->setText(QString::fromStdString(settings.text(input.field)));
     }
-    choose(controls, MenuCommand::Formula, state.Fktn == settings.formula,
-           [&](const MenuAction& item) { return item.value == settings.formula; });
-    choose(controls, MenuCommand::Matrix, state.Matrix_Nr == settings.matrix,
-           [&](const MenuAction& item) { return item.value == settings.matrix; });
-    choose(controls, MenuCommand::ColourMode, state.Farb_Typ == settings.colourMode,
-           [&](const MenuAction& item) { return item.value == settings.colourMode; });
-    choose(controls, MenuCommand::Background,
-           controls.surface()->background() == settings.background,
-           [&](const MenuAction& item) { return item.colour == settings.background; });
-    for (std::size_t i = 0; i < kSwitchBoxes.size(); ++i) {
-        QCheckBox* box = controls.checkBox(kSwitchBoxes[i]);
-        if (box->isChecked() != settings.switches[i]) {
+    choose(controls, MenuCommand::Formula, state.Fktn == settings.Fktn,
+           [&](const MenuAction& item) { return item.value == settings.Fktn; });
+    choose(controls, MenuCommand::Matrix, state.Matrix_Nr == settings.Matrix_Nr,
+           [&](const MenuAction& item) { return item.value == settings.Matrix_Nr; });
+    choose(controls, MenuCommand::ColourMode, state.Farb_Typ == settings.Farb_Typ,
+           [&](const MenuAction& item) { return item.value == settings.Farb_Typ; });
+    if (const auto colour = backgroundByName(settings.background)) {
+        choose(controls, MenuCommand::Background, controls.surface()->background() == *colour,
+               [&](const MenuAction& item) { return item.colour == *colour; });
+    }
+    for (const SwitchInfo& info : kSwitches) {
+        QCheckBox* box = controls.checkBox(info.checkBox);
+        if (box->isChecked() != settings.*info.setting) {
             box->click();
         }
     }

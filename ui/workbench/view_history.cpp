@@ -8,7 +8,7 @@ namespace fraktale {
 
 ViewHistory::ViewHistory(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 1)) {}
 
-void ViewHistory::record(const WindowSettings& settings) {
+void ViewHistory::record(const Settings& settings) {
     if (!m_entries.empty() && m_entries[m_current] == settings) {
         return;
     }
@@ -23,7 +23,7 @@ void ViewHistory::record(const WindowSettings& settings) {
     m_current = m_entries.size() - 1;
 }
 
-const WindowSettings* ViewHistory::back() {
+const Settings* ViewHistory::back() {
     if (!canGoBack()) {
         return nullptr;
     }
@@ -31,7 +31,7 @@ const WindowSettings* ViewHistory::back() {
     return &m_entries[m_current];
 }
 
-const WindowSettings* ViewHistory::forward() {
+const Settings* ViewHistory::forward() {
     if (!canGoForward()) {
         return nullptr;
     }

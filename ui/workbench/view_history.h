@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "window_settings.h"
+#include "engine/settings.h"
 
 namespace fraktale {
 
@@ -18,20 +18,20 @@ public:
 
     // A Start's settings. The same settings as the current entry's add nothing (a repeated Start
     // shows the same picture) and keep the entries ahead.
-    void record(const WindowSettings& settings);
+    void record(const Settings& settings);
 
     bool canGoBack() const { return m_current > 0 && !m_entries.empty(); }
     bool canGoForward() const { return m_current + 1 < m_entries.size(); }
     // Moves to the previous or next entry and returns it; nothing when there is none.
-    const WindowSettings* back();
-    const WindowSettings* forward();
+    const Settings* back();
+    const Settings* forward();
 
     std::size_t size() const { return m_entries.size(); }
     std::size_t currentIndex() const { return m_current; }
 
 private:
     std::size_t m_capacity;
-    std::deque<WindowSettings> m_entries;
+    std::deque<Settings> m_entries;
     std::size_t m_current = 0;
 };
 

@@ -19,8 +19,8 @@
 #include <array>
 #include <map>
 
-#include "cli/png_texts.h"
 #include "engine/examples.h"
+#include "picture/png_texts.h"
 #include "poster/poster_job.h"
 #include "poster_dialog.h"
 
@@ -31,15 +31,15 @@ namespace {
 constexpr std::uint64_t kSeed = 4242;
 
 // Example 1 as the window's picture: its settings, the surface's size and a short run.
-cli::RenderSettings exampleOne() {
-    cli::RenderSettings settings;
+RenderSettings exampleOne() {
+    RenderSettings settings;
     applyExample(settings, example(1));
     return settings;
 }
 
 std::map<std::string, std::string> textsOf(const QString& path) {
     static constexpr std::array<std::string_view, 3> kKeys{"Software", "Optionen", "Iterationen"};
-    const cli::PictureTexts read = cli::readPictureTexts(path.toStdString(), kKeys);
+    const PictureTexts read = readPictureTexts(path.toStdString(), kKeys);
     if (!read.texts) {
         qFatal("unreadable picture %s: %s", qPrintable(path), read.error.c_str());
     }

@@ -50,8 +50,22 @@ void WorkbenchMenuTest::entriesInOrder() {
     for (QAction* action : menu()->actions()) {
         shown << (action->isSeparator() ? QStringLiteral("---") : action->text());
     }
-    QCOMPARE(shown, (QStringList{"Zurück\tAlt+Links", "Vor\tAlt+Rechts", "---",
+    QCOMPARE(shown, (QStringList{"Bild speichern …\tStrg+S", "Bild kopieren\tStrg+Umschalt+C",
+                                 "Als Befehl kopieren", "Einstellungen öffnen …\tStrg+O", "---",
+                                 "Beispiele", "---", "Zurück\tAlt+Links", "Vor\tAlt+Rechts", "---",
                                  "1 000 000 Durchläufe", "bis Halt"}));
+    // The examples by their names in the examples window.
+    auto* examples = menu()->findChild<QMenu*>(QStringLiteral("ctx_Beispiele"));
+    QVERIFY(examples);
+    QCOMPARE(menu()->actions().at(5)->menu(), examples);
+    QStringList names;
+    for (QAction* action : examples->actions()) {
+        names << action->text();
+    }
+    QCOMPARE(names, (QStringList{"1 Dreiecks-Flocke", "2 Orchidee", "3 Zahnrad", "4 Ornament",
+                                 "5 Fußball", "6 Spiralen", "7 Schmetterling", "8 Fliege",
+                                 "9 Silberfischchen", "10 Libellenlarve", "11 Düsenjäger"}));
+    QCOMPARE(examples->actions().at(10)->objectName(), QStringLiteral("ctx_Beispiele_11"));
 }
 
 void WorkbenchMenuTest::opensOnTheSurface_data() {
@@ -102,6 +116,10 @@ void WorkbenchMenuTest::otherKeysHaveNoCommand_data() {
     QTest::newRow("Alt+Up") << int(Qt::Key_Up) << int(Qt::AltModifier);
     QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier);
     QTest::newRow("plus") << int(Qt::Key_Plus) << int(Qt::NoModifier);
     QTest::newRow("minus") << int(Qt::Key_Minus) << int(Qt::NoModifier);
     QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);

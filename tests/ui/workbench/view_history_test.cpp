@@ -10,13 +10,13 @@ namespace fraktale {
 namespace {
 
 // Settings told apart by their x scale text.
-WindowSettings settings(const std::string& scale) {
-    WindowSettings s;
+Settings settings(const std::string& scale) {
+    Settings s;
     s.text(Field::txt_x_scala) = scale;
     return s;
 }
 
-std::string scaleOf(const WindowSettings* entry) {
+std::string scaleOf(const Settings* entry) {
     return entry ? entry->text(Field::txt_x_scala) : "none";
 }
 
@@ -76,21 +76,27 @@ TEST(ViewHistory, TheSameSettingsAgainAddNothingAndKeepTheEntriesAhead) {
 
 TEST(ViewHistory, EveryPartOfTheSettingsCounts) {
     ViewHistory history;
-    WindowSettings s = settings("1");
+    Settings s = settings("1");
     history.record(s);
-    s.formula = 7;
+    s.Fktn = 7;
     history.record(s);
-    s.matrix = 3;
+    s.Matrix_Nr = 3;
     history.record(s);
-    s.colourMode = 9;
+    s.Farb_Typ = 9;
     history.record(s);
-    s.background = Rgb{200, 200, 200};
+    s.background = "grau";
     history.record(s);
-    s.switches[3] = true;
+    s.Zykl = true;
+    history.record(s);
+    s.Farbe = true;
+    history.record(s);
+    s.Eigen = true;
+    history.record(s);
+    s.Wechsel = true;
     history.record(s);
     s.text(Field::txt_sym) = std::string("5");
     history.record(s);
-    EXPECT_EQ(history.size(), 7u);
+    EXPECT_EQ(history.size(), 10u);
 }
 
 TEST(ViewHistory, BeyondTheCapacityTheOldestGoes) {
