@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/defaults.h"
 #include "picture/options.h"
 #include "poster/poster_job.h"
 
@@ -12,7 +13,8 @@ namespace fraktale {
 PosterRequest firstRequest(const RenderSettings& picture, int cores) {
     return {.width = picture.width,
             .height = picture.height,
-            .passes = picture.passLimit,
+            // A picture saved before its run's first pass has none: the window's run length then.
+            .passes = picture.passLimit > 0 ? picture.passLimit : kPassLimit,
             .orbits = std::clamp(cores, kDialogMinOrbits, poster::kMaxOrbits),
             .supersampling = poster::kDefaultSupersampling,
             .density = true,

@@ -24,8 +24,8 @@ struct PosterRequest {
 // picture would be the window's own single orbit, which "Bild speichern" keeps already.
 inline constexpr int kDialogMinOrbits = 2;
 
-// What the dialog offers first for the settings of a picture: its size and passes, density on,
-// an orbit for every core (at least two).
+// What the dialog offers first for the settings of a picture: its size and passes (the window's
+// run length when it has none), density on, an orbit for every core (at least two).
 PosterRequest firstRequest(const RenderSettings& picture, int cores);
 
 // The picture's settings with the request's size, passes and poster options, and the seed.

@@ -75,6 +75,7 @@ private slots:
     void cleanup();
 
     void startsFromThePicturesSettings();
+    void aPictureWithoutPassesStartsAtTheWindowsRunLength();
     void presetsSetTheSize_data();
     void presetsSetTheSize();
     void anEditedSizeIsOnesOwnUnlessItIsAPreset();
@@ -150,6 +151,19 @@ void PosterDialogTest::startsFromThePicturesSettings() {
     QCOMPARE(child<QComboBox>(m_dialog, "cmb_Poster_Ueberabtastung")->currentText(),
              QStringLiteral("keine"));
     QVERIFY(!child<QPushButton>(m_dialog, "cmd_Poster_Abbrechen")->isEnabled());
+}
+
+void PosterDialogTest::aPictureWithoutPassesStartsAtTheWindowsRunLength() {
+    RenderSettings picture = exampleOne();
+    picture.passLimit = 0;  // saved before the run's first pass
+    picture.width = 3840;
+    picture.height = 2160;
+    PosterDialog dialog(
+        picture, [](QWidget*) { return QString(); }, nullptr);
+    QCOMPARE(child<QLineEdit>(&dialog, "txt_Poster_Durchlaeufe")->text(),
+             QStringLiteral("1.000.000"));
+    QCOMPARE(child<QComboBox>(&dialog, "cmb_Poster_Groesse")->currentText(),
+             QStringLiteral("4K (3840 × 2160)"));
 }
 
 void PosterDialogTest::presetsSetTheSize_data() {
