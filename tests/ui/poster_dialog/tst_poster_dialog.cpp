@@ -85,6 +85,8 @@ private slots:
     void rendersAPosterTheRendererMakesAgain();
     void aTransparentPosterKeepsWhatWasNotDrawnClear();
     void cancelLeavesNoFile();
+    void anUnwritableTargetIsSaidWithItsReason_data();
+    void anUnwritableTargetIsSaidWithItsReason();
     void closingEndsTheRenderWithoutAFile();
     void aNameOfAnotherFormatIsRefused();
     void tooLittleMemoryIsSaidInTheDialog();
@@ -95,7 +97,10 @@ private:
     void waitUntilDone();
     QString message() { return child<QLabel>(m_dialog, "lbl_Poster_Meldung")->text(); }
     QString path(const QString& name) const { return m_dir->filePath(name); }
-    QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files); }
+    // Every file, the hidden temporary a write would leave too.
+    QStringList files() const {
+        return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QPointer<PosterDialog> m_dialog;
@@ -214,6 +219,7 @@ void PosterDialogTest::passesAsAGermanReaderWritesThem_data() {
     QTest::newRow("points") << QStringLiteral("200.000.000") << 200'000'000ULL;
     QTest::newRow("spaces") << QStringLiteral("2 000 000") << 2'000'000ULL;
     QTest::newRow("plain") << QStringLiteral("7") << 7ULL;
+    QTest::newRow("every digit") << QStringLiteral("9876543210") << 9'876'543'210ULL;
     QTest::newRow("largest") << QStringLiteral("1000000000000") << 1'000'000'000'000ULL;
     QTest::newRow("beyond the largest") << QStringLiteral("1000000000001") << 0ULL;
     QTest::newRow("far beyond") << QStringLiteral("99999999999999999999999") << 0ULL;
@@ -340,16 +346,18 @@ void PosterDialogTest::aTransparentPosterKeepsWhatWasNotDrawnClear() {
 }
 
 void PosterDialogTest::cancelLeavesNoFile() {
-    choose(200, 178, QStringLiteral("1.000.000.000.000"), 2, 1, true);
+    choose(200, 178, QStringLiteral("200.000.000"), 2, 1, true);
     auto* progress = child<QProgressBar>(m_dialog, "prg_Poster");
     auto* cancel = child<QPushButton>(m_dialog, "cmd_Poster_Abbrechen");
     QTest::mouseClick(child<QPushButton>(m_dialog, "cmd_Poster_Rendern"), Qt::LeftButton);
     QVERIFY(m_dialog->isRendering());
     QVERIFY(cancel->isEnabled());
     QVERIFY(!child<QPushButton>(m_dialog, "cmd_Poster_Rendern")->isEnabled());
-    // The window's thread goes on: the progress shows the passes as they come.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        message().contains(QStringLiteral("von 1.000.000.000.000 Durchläufen")), 30000);
+    // The window's thread goes on: the bar and the text show the passes as they come (a step
+    // of the bar is 200 000 passes, a few milliseconds).
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+    QVERIFY(m_dialog->isRendering());
+    QVERIFY(message().contains(QStringLiteral("von 200.000.000 Durchläufen")));
     QTest::mouseClick(cancel, Qt::LeftButton);
     waitUntilDone();
     QCOMPARE(message(), QStringLiteral("Abgebrochen, es ist kein Bild geschrieben"));
@@ -357,6 +365,32 @@ void PosterDialogTest::cancelLeavesNoFile() {
     QVERIFY(!cancel->isEnabled());
     QVERIFY(files().isEmpty());
     QVERIFY(child<QPushButton>(m_dialog, "cmd_Poster_Rendern")->isEnabled());
+}
+
+void PosterDialogTest::anUnwritableTargetIsSaidWithItsReason_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    // Found when the render begins, before the long work.
+    QTest::newRow("no such folder")
+        << QStringLiteral("fehlt/poster.png")
+        << QStringLiteral("das Verzeichnis oder die Datei gibt es nicht");
+    // Found when the picture is written: a link to a device that takes no bytes.
+    QTest::newRow("device full") << QStringLiteral("voll.png")
+                                 << QStringLiteral("kein Platz mehr auf dem Datenträger");
+}
+
+void PosterDialogTest::anUnwritableTargetIsSaidWithItsReason() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("voll.png"))));
+    m_answer = path(name);
+    choose(40, 36, QStringLiteral("10.000"), 2, 1, true);
+    QTest::mouseClick(child<QPushButton>(m_dialog, "cmd_Poster_Rendern"), Qt::LeftButton);
+    waitUntilDone();
+    QCOMPARE(
+        message(),
+        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden (%2)").arg(m_answer, reason));
+    QCOMPARE(files(), QStringList{QStringLiteral("voll.png")});  // the link alone, no temporary
 }
 
 void PosterDialogTest::closingEndsTheRenderWithoutAFile() {

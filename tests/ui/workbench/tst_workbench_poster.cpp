@@ -182,7 +182,7 @@ void WorkbenchPosterTest::theWindowRunsWhileAPosterRenders() {
         30000);
     QTest::mouseClick(child<QPushButton>(dialog, "cmd_Poster_Abbrechen"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->isRendering(), 30000);
-    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void WorkbenchPosterTest::closingTheWindowEndsTheRenderWithoutAFile() {
@@ -195,7 +195,7 @@ void WorkbenchPosterTest::closingTheWindowEndsTheRenderWithoutAFile() {
     m_w->window->close();
     m_w.reset();  // the workbench and the window go, and with them the dialog and its threads
     QVERIFY(watched.isNull());
-    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_MAIN(WorkbenchPosterTest)
