@@ -49,6 +49,7 @@ private slots:
 
     void theEntryNeedsAStart();
     void theDialogStartsFromTheLastStartAndSavesItsPoster();
+    void anIdleDialogTakesTheNextStartsSettings();
     void theWindowRunsWhileAPosterRenders();
     void closingTheWindowEndsTheRenderWithoutAFile();
 
@@ -159,6 +160,22 @@ void WorkbenchPosterTest::theDialogStartsFromTheLastStartAndSavesItsPoster() {
     QVERIFY(!poster.isNull());
     QCOMPARE(QImage(path(QStringLiteral("von.png"))), poster);
     QCOMPARE(QImage(path(QStringLiteral("beispiel.png"))), poster);
+}
+
+void WorkbenchPosterTest::anIdleDialogTakesTheNextStartsSettings() {
+    enterExampleOne();
+    click(**m_w, "cmd_Start");
+    QVERIFY(openDialog());
+    menuItem(**m_w, "mnu_Formel", 8)->trigger();
+    click(**m_w, "cmd_Start");
+    PosterDialog* dialog = openDialog();  // the open one had no render: a fresh one
+    child<QSpinBox>(dialog, "spn_Poster_Breite")->setValue(30);
+    child<QSpinBox>(dialog, "spn_Poster_Hoehe")->setValue(27);
+    child<QLineEdit>(dialog, "txt_Poster_Durchlaeufe")->setText(QStringLiteral("1000"));
+    QTest::mouseClick(child<QPushButton>(dialog, "cmd_Poster_Rendern"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isRendering(), 120000);
+    QVERIFY(QString::fromStdString(pictureTextsOf(m_dialogs.answer).at("Optionen"))
+                .startsWith(QStringLiteral("--matrix 2 --formel 8 ")));
 }
 
 void WorkbenchPosterTest::theWindowRunsWhileAPosterRenders() {
