@@ -114,18 +114,19 @@ std::string helpText() {
         "\n" +
         wrapped("", "Bildformate für -o: " + suffixList() + ". " + std::string(usage::kFormats), 0);
     out += "\n" + wrapped("", usage::kNeedsOutput, 0);
+    out += "\n" + wrapped("", usage::kPoster, 0);
     const std::uint64_t side = kMaxSide;
-    out +=
-        "\n" + wrapped("",
-                       "Grenzen: höchstens " + std::to_string(side) + "x" + std::to_string(side) +
-                           " Pixel; das Bild braucht 4 Byte je "
-                           "Pixel im Speicher, beim größten 1 GiB.",
-                       0);
+    out += "\n" + wrapped("",
+                          "Grenzen: höchstens " + std::to_string(side) + "x" +
+                              std::to_string(side) + " Pixel. " + std::string(usage::kMemory),
+                          0);
     out +=
         "\nBeispiele:\n"
         "  fraktale-render --beispiel 1 --seed 1 -o schneeflocke.png\n"
         "  fraktale-render --von schneeflocke.png --groesse 1200x1066 -o gross.png\n"
-        "  fraktale-render --beispiel 3 --farbmodus zufall -o - | display\n";
+        "  fraktale-render --beispiel 3 --farbmodus zufall -o - | display\n"
+        "  fraktale-render --beispiel 1 --scala 0.6 --groesse 4800x4266 --bahnen 2 --dichte \\\n"
+        "      --ueberabtastung 2 --iterationen 200000000 -o poster.png\n";
     out += "\n" + wrapped("", "Rückgabewert: " + std::string(usage::kExitStatus), 0);
     return out;
 }

@@ -88,7 +88,7 @@ std::string manualPage() {
         "[\\fIOPTIONEN\\fR] \\fB\\-\\-spur\\fR\n"
         ".SH BESCHREIBUNG\n";
     page += roff(usage::kSummary) + "\n.PP\n" + roff(usage::kNumbers) + "\n.PP\n" +
-            roff(usage::kNeedsOutput) + "\n";
+            roff(usage::kNeedsOutput) + "\n.PP\n" + roff(usage::kPoster) + "\n";
     const auto options = optionDescriptions();
     for (const bool settings : {true, false}) {
         page += settings ? ".SH EINSTELLUNGEN\n" : ".SH AUSGABE\n";
@@ -117,8 +117,8 @@ std::string manualPage() {
             roff(usage::kFormats) + "\n";
     page += ".SH GRENZEN\n" +
             roff("Höchstens " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) +
-                 " Pixel; das Bild braucht 4 Byte je Pixel im Speicher, beim größten 1 GiB. "
-                 "Die Einstellungen, die ein PNG trägt, sind höchstens 1 MiB lang.") +
+                 " Pixel. " + std::string(usage::kMemory) +
+                 " Die Einstellungen, die ein PNG trägt, sind höchstens 1 MiB lang.") +
             "\n";
     page += ".SH RÜCKGABEWERT\n" + roff(usage::kExitStatus) + "\n";
     page +=
@@ -127,6 +127,9 @@ std::string manualPage() {
         "fraktale\\-render \\-\\-beispiel 1 \\-\\-seed 1 \\-o schneeflocke.png\n"
         "fraktale\\-render \\-\\-von schneeflocke.png \\-\\-groesse 1200x1066 \\-o gross.png\n"
         "fraktale\\-render \\-\\-beispiel 3 \\-\\-farbmodus zufall \\-o \\- | display\n"
+        "fraktale\\-render \\-\\-beispiel 1 \\-\\-scala 0.6 \\-\\-groesse 4800x4266 "
+        "\\-\\-bahnen 2 \\-\\-dichte \\-\\-ueberabtastung 2 \\-\\-iterationen 200000000 "
+        "\\-o poster.png\n"
         ".fi\n"
         ".SH SIEHE AUCH\n"
         ".BR fraktale (1)\n";

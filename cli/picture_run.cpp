@@ -16,6 +16,9 @@ PictureRun::PictureRun(const RenderSettings& settings)
     // field texts. The matrix and formula numbers the menus also show in fields are read by no
     // run, so this host does without them.
     makeChoices(m_generator, settings);
+    if (settings.transparent) {
+        m_host.setTransparentBackground(true);
+    }
     m_host.setBackground(backgroundByName(settings.background).value_or(kStartBackgroundColour));
     enterFieldTexts(m_host, settings.fieldTexts);
 }

@@ -9,6 +9,7 @@
 
 #include "picture/message_text.h"
 #include "picture/output_file.h"
+#include "poster/memory_text.h"
 
 namespace fraktale::cli {
 
@@ -72,6 +73,12 @@ std::string progressText(std::uint64_t passes, std::uint64_t passLimit, double s
     return text;
 }
 
+std::string posterProgressText(std::uint64_t passes, std::uint64_t passLimit, double seconds,
+                               std::uint64_t memory) {
+    return progressText(passes, passLimit, seconds) + "   " + groupedNumber(passes) + " von " +
+           groupedNumber(passLimit) + "   Speicher " + poster::memoryText(memory);
+}
+
 std::string closingText(const std::optional<std::string>& output, int width, int height,
                         std::uint64_t passes, double seconds) {
     const std::string figures = groupedNumber(passes) + " Durchläufe, " +
@@ -84,10 +91,24 @@ std::string closingText(const std::optional<std::string>& output, int width, int
            figures;
 }
 
-ProgressDisplay::ProgressDisplay(std::FILE* out, std::uint64_t passLimit)
-    : m_out(out), m_passLimit(passLimit), m_start(Clock::now()), m_lastShown(m_start) {}
+ProgressDisplay::ProgressDisplay(std::FILE* out, std::uint64_t passLimit,
+                                 std::optional<std::uint64_t> memory)
+    : m_out(out),
+      m_passLimit(passLimit),
+      m_memory(memory),
+      m_start(Clock::now()),
+      m_lastShown(m_start) {}
+
+std::string ProgressDisplay::line(std::uint64_t passes, double seconds) const {
+    return m_memory ? posterProgressText(passes, m_passLimit, seconds, *m_memory)
+                    : progressText(passes, m_passLimit, seconds);
+}
 
 void ProgressDisplay::update(const RunProgress& progress) {
+    update(progress.passes);
+}
+
+void ProgressDisplay::update(std::uint64_t passes) {
     const auto now = Clock::now();
     if (now - m_lastShown < kInterval) {
         return;
@@ -95,7 +116,7 @@ void ProgressDisplay::update(const RunProgress& progress) {
     m_lastShown = now;
     const double seconds = std::chrono::duration<double>(now - m_start).count();
     // Clear to the end of the line: a shorter text must not leave the tail of a longer one.
-    std::fprintf(m_out, "\r%s\x1b[K", progressText(progress.passes, m_passLimit, seconds).c_str());
+    std::fprintf(m_out, "\r%s\x1b[K", line(passes, seconds).c_str());
     std::fflush(m_out);
     m_shown = true;
 }
@@ -105,7 +126,7 @@ void ProgressDisplay::finish(std::uint64_t passes) {
         return;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - m_start).count();
-    std::fprintf(m_out, "\r%s\x1b[K\n", progressText(passes, m_passLimit, seconds).c_str());
+    std::fprintf(m_out, "\r%s\x1b[K\n", line(passes, seconds).c_str());
     std::fflush(m_out);
     m_shown = false;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "help_text.h"
+#include "interrupt.h"
 #include "picture/argument_text.h"
 #include "picture/image_format.h"
 #include "picture/message_text.h"
@@ -19,6 +20,7 @@
 #include "picture/system_error.h"
 #include "picture_memory.h"
 #include "picture_run.h"
+#include "poster_command.h"
 #include "progress_display.h"
 #include "trace_writer.h"
 
@@ -27,9 +29,8 @@ namespace fraktale::cli {
 namespace {
 
 // Often enough for a display updated a few times a second and for noticing a closed trace
-// pipe, rare enough to cost nothing.
+// pipe or Ctrl+C, rare enough to cost nothing.
 constexpr std::uint32_t kPumpInterval = 1 << 16;
-constexpr std::uint32_t kNoPumps = std::numeric_limits<std::uint32_t>::max();
 
 bool writeText(std::FILE* out, const std::string& text, int& errorNumber) {
     errno = 0;
@@ -50,7 +51,7 @@ std::size_t storedSettingsLength(RenderSettings settings) {
 }  // namespace
 
 int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-    const auto complain = [&](const std::string& message, ExitStatus status) {
+    const auto complain = [&](const std::string& message, int status) {
         std::fprintf(err, "%s: %s\n", std::string(kProgramName).c_str(), oneLine(message).c_str());
         return status;
     };
@@ -89,6 +90,9 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
         }
         format = choice.format;
     }
+    if (const auto refusal = posterOptionsRefusal(line, format)) {
+        return complain(*refusal, kBadInput);
+    }
     RenderSettings& settings = line.settings;
     if (format && format->carriesSettings && storedSettingsLength(settings) > kMaxPictureText) {
         return complain("Die Einstellungen sind zu lang für das Bild (" +
@@ -98,6 +102,9 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
     }
     if (!settings.seed) {
         settings.seed = clockSeed();  // recorded in the picture, so it can be made again
+    }
+    if (poster::isPosterMode(settings)) {
+        return runPosterCommand(line, format, out, err, complain);
     }
 
     std::optional<PictureRun> picture;
@@ -128,9 +135,13 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
     // opening the target there reports bad field texts first and an unwritable target before
     // the long work rather than after it.
     bool outputFailed = false;
-    picture->onPump(progress || trace ? kPumpInterval : kNoPumps, [&](const RunProgress& now) {
+    picture->onPump(kPumpInterval, [&](const RunProgress& now) {
         if (output && !output->isOpen() && !output->open()) {
             outputFailed = true;
+            picture->stop();
+            return;
+        }
+        if (interruptSignal() != 0) {
             picture->stop();
             return;
         }
@@ -157,6 +168,9 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
     if (outputFailed) {
         return complain(output->errorMessage(), kWriteFailed);
     }
+    if (const int signal = interruptSignal(); signal != 0) {
+        return complain("Abgebrochen, es ist kein Bild geschrieben", 128 + signal);
+    }
     if (trace && trace->failed()) {
         return complain("Die Spur kann nicht auf die Standardausgabe geschrieben werden (" +
                             systemErrorReason(trace->errorNumber()) + ")",
@@ -164,7 +178,10 @@ int runRenderCommand(const std::vector<std::string>& args, std::FILE* out, std::
     }
     if (output) {
         const MemoryHost& host = picture->host();
-        if (!output->write(host.pixels().data(), host.width(), host.height(),
+        // Transparent: the alpha the host keeps says what was drawn since the last clear.
+        if (!output->write(host.pixels().data(),
+                           settings.transparent ? PixelLayout::Argb32 : PixelLayout::Rgb32,
+                           host.width(), host.height(),
                            pictureTexts(settings, picture->passes()))) {
             return complain(output->errorMessage(), kWriteFailed);
         }

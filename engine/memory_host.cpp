@@ -29,7 +29,7 @@ PixelCanvas MemoryHost::canvas() {
 }
 
 void MemoryHost::clearSurface() {
-    m_touched.clear(m_pixels.data(), m_width, m_width, m_height, m_background.argb());
+    m_touched.clear(m_pixels.data(), m_width, m_width, m_height, fill());
     ++m_clears;
 }
 
@@ -39,9 +39,15 @@ void MemoryHost::setBackground(Rgb colour) {
         return;
     }
     m_background = colour;
-    std::fill(m_pixels.begin(), m_pixels.end(), m_background.argb());
+    std::fill(m_pixels.begin(), m_pixels.end(), fill());
     m_touched.forgetAll();
     ++m_clears;
+}
+
+void MemoryHost::setTransparentBackground(bool transparent) {
+    m_transparent = transparent;
+    std::fill(m_pixels.begin(), m_pixels.end(), fill());
+    m_touched.forgetAll();
 }
 
 void MemoryHost::pump(const RunProgress& progress) {

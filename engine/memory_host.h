@@ -39,6 +39,10 @@ public:
     // Set-up and inspection.
     void setPumpInterval(std::uint32_t passes) { m_pumpInterval = passes; }
     void setBackground(Rgb colour);  // also clears, as the background menu does
+    // A transparent background: the picture is filled, and cleared, with the background colour
+    // at alpha 0, while every plotted pixel has full alpha. The alpha then tells what was drawn
+    // since the last clear, whatever its colour. Fills the whole picture.
+    void setTransparentBackground(bool transparent);
     void onPump(std::function<void(const RunProgress&)> action) { m_onPump = std::move(action); }
 
     Rgb background() const { return m_background; }
@@ -53,11 +57,17 @@ public:
     std::size_t paintedPixels() const;  // pixels that differ from the background
 
 private:
+    // What a clear writes: the background, at alpha 0 when it is transparent.
+    std::uint32_t fill() const {
+        return m_transparent ? m_background.argb() & 0xFFFFFF : m_background.argb();
+    }
+
     int m_width;
     int m_height;
     NumberFormat m_format;
     FieldTexts m_texts;
     Rgb m_background = kStartBackgroundColour;
+    bool m_transparent = false;
     std::vector<std::uint32_t> m_pixels;
     TouchedTiles m_touched;
     Viewport m_viewport;

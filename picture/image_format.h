@@ -13,13 +13,19 @@ struct ImageFormat {
     std::array<std::string_view, 2> suffixes;
     bool carriesSettings = false;  // only PNG keeps the settings for --von
     bool needsPlugins = false;     // written by Debian's qt6-image-formats-plugins
+    bool keepsAlpha = false;       // --transparent
+    bool keeps16Bits = false;      // --tiefe 16
 };
 
 inline constexpr std::array<ImageFormat, 5> kImageFormats{{
-    {.name = "png", .suffixes = {".png", ""}, .carriesSettings = true},
+    {.name = "png",
+     .suffixes = {".png", ""},
+     .carriesSettings = true,
+     .keepsAlpha = true,
+     .keeps16Bits = true},
     {.name = "jpeg", .suffixes = {".jpg", ".jpeg"}},
-    {.name = "webp", .suffixes = {".webp", ""}, .needsPlugins = true},
-    {.name = "tiff", .suffixes = {".tif", ".tiff"}, .needsPlugins = true},
+    {.name = "webp", .suffixes = {".webp", ""}, .needsPlugins = true, .keepsAlpha = true},
+    {.name = "tiff", .suffixes = {".tif", ".tiff"}, .needsPlugins = true, .keepsAlpha = true},
     {.name = "bmp", .suffixes = {".bmp", ""}},
 }};
 

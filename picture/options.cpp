@@ -29,6 +29,9 @@ enum class Kind {
     Passes,
     Size,
     Seed,
+    Real,     // a number with a decimal point
+    Depth,    // bits per channel
+    Threads,  // --kerne: how the picture is made, not what it shows
     Trace,
     Output,
     From,
@@ -40,13 +43,18 @@ struct Option {
     std::string_view name;
     std::string_view alias = {};
     Kind kind;
-    std::string_view value = {};           // the value's placeholder in the help
-    std::string_view help;                 // German, without range and default
-    int RenderSettings::*whole = nullptr;  // Whole, ColourMode
-    std::uint64_t min = 0, max = 0;        // Example, Whole, ColourMode, Passes, Size, Seed
-    bool RenderSettings::*flag = nullptr;  // Switch
-    FieldTarget target{};                  // Fields
-    bool commaIsSeparator = false;         // "1,000" is refused: x and y, not a decimal comma
+    std::string_view value = {};             // the value's placeholder in the help
+    std::string_view help;                   // German, without range and default
+    int RenderSettings::*whole = nullptr;    // Whole, ColourMode
+    std::uint64_t min = 0, max = 0;          // Example, Whole, ColourMode, Passes, Size, Seed
+    bool RenderSettings::*flag = nullptr;    // Switch
+    FieldTarget target{};                    // Fields
+    bool commaIsSeparator = false;           // "1,000" is refused: x and y, not a decimal comma
+    double RenderSettings::*real = nullptr;  // Real
+    double lowest = 0, highest = 0;          // Real
+    // Poster settings stand in the normalised list only where they differ from their default,
+    // so that a picture without them keeps the list, and the bytes, it always had.
+    bool onlyWhenChanged = false;
 };
 
 constexpr std::uint64_t kMaxSeed = std::numeric_limits<std::uint64_t>::max();
@@ -160,6 +168,65 @@ constexpr std::array kOptions{
                    "und im Bild vermerkt",
            .min = 0,
            .max = kMaxSeed},
+    Option{.name = "--bahnen",
+           .kind = Kind::Whole,
+           .value = "K",
+           .help = "unabhängige Bahnen, auf die sich die Durchläufe verteilen; Bahn 0 nimmt den "
+                   "Seed, Bahn k die k-te Zahl eines SplitMix64 aus dem Seed. Ab 2 Poster-Modus",
+           .whole = &RenderSettings::orbits,
+           .min = 1,
+           .max = poster::kMaxOrbits,
+           .onlyWhenChanged = true},
+    Option{.name = "--ueberabtastung",
+           .kind = Kind::Whole,
+           .value = "S",
+           .help = "S×S Abtastpunkte je Pixel, mit einem Kastenfilter zusammengefasst: "
+                   "geglättete Punkte. Ab 2 Poster-Modus",
+           .whole = &RenderSettings::supersampling,
+           .min = 1,
+           .max = poster::kMaxSupersampling,
+           .onlyWhenChanged = true},
+    Option{.name = "--dichte",
+           .kind = Kind::Switch,
+           .help = "Dichte-Färbung (Poster-Modus): je Pixel Treffer und Farbsumme statt "
+                   "Überschreiben; Farbe = mittlere Farbe × (log(1 + Treffer) / log(1 + "
+                   "meiste Treffer))^(1/Gamma) × Helligkeit",
+           .flag = &RenderSettings::density},
+    Option{.name = "--gamma",
+           .kind = Kind::Real,
+           .value = "G",
+           .help = "Gamma der Dichte-Färbung",
+           .real = &RenderSettings::gamma,
+           .lowest = poster::kMinGamma,
+           .highest = poster::kMaxGamma,
+           .onlyWhenChanged = true},
+    Option{.name = "--helligkeit",
+           .kind = Kind::Real,
+           .value = "H",
+           .help = "Faktor der Dichte-Färbung",
+           .real = &RenderSettings::brightness,
+           .lowest = poster::kMinBrightness,
+           .highest = poster::kMaxBrightness,
+           .onlyWhenChanged = true},
+    Option{.name = "--transparent",
+           .kind = Kind::Switch,
+           .help = "Pixel, die kein Punkt erreicht hat (ohne Poster-Modus: seit dem letzten "
+                   "Löschen), werden durchsichtig, mit Überabtastung teilweise; nur PNG, WebP "
+                   "und TIFF",
+           .flag = &RenderSettings::transparent},
+    Option{.name = "--tiefe",
+           .kind = Kind::Depth,
+           .value = "BITS",
+           .help = "Bits je Farbkanal (16 nur mit --dichte und nur als PNG)",
+           .whole = &RenderSettings::depth,
+           .onlyWhenChanged = true},
+    Option{.name = "--kerne",
+           .kind = Kind::Threads,
+           .value = "N",
+           .help = "Threads für die Bahnen; sie ändern das Bild nie. Ohne die Option alle Kerne, "
+                   "die das Programm nutzen darf, höchstens einer je Bahn",
+           .min = 1,
+           .max = poster::kMaxThreads},
     Option{.name = "--spur",
            .kind = Kind::Trace,
            .help = "je Durchlauf eine Zeile auf der Standardausgabe: Durchlauf x y R G B, dazu "
@@ -183,7 +250,36 @@ bool takesValue(Kind kind) {
 }
 
 bool isSetting(Kind kind) {
-    return kind != Kind::Trace && kind != Kind::Output && kind != Kind::From && kind != Kind::Help;
+    return kind != Kind::Trace && kind != Kind::Output && kind != Kind::From &&
+           kind != Kind::Help && kind != Kind::Threads;
+}
+
+// The shortest text that reads back as the same number.
+std::string realText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+// Digits with at most one decimal point: no sign, no exponent, nothing that is not finite.
+std::optional<double> parseReal(std::string_view text, double lowest, double highest) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos ||
+        text.find('.') != text.rfind('.') || text.find_first_of("0123456789") == text.npos) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= lowest) ||
+        !(value <= highest)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The value of a setting as the normalised list writes it.
+std::string valueText(const Option& option, const RenderSettings& settings) {
+    return option.kind == Kind::Real ? realText(settings.*option.real)
+                                     : std::to_string(settings.*option.whole);
 }
 
 const Option* findOption(std::string_view spelled) {
@@ -403,6 +499,22 @@ std::optional<std::string> applySetting(RenderSettings& settings, const Token& t
                 return std::nullopt;
             }
             return between(option.min, option.max);
+        case Kind::Real:
+            if (const auto x = parseReal(value, option.lowest, option.highest)) {
+                settings.*option.real = *x;
+                return std::nullopt;
+            }
+            return "eine Zahl mit Dezimalpunkt von " + realText(option.lowest) + " bis " +
+                   realText(option.highest);
+        case Kind::Depth:
+            if (value == std::to_string(poster::kDefaultDepth) ||
+                value == std::to_string(poster::kDeepDepth)) {
+                settings.*option.whole = std::stoi(value);
+                return std::nullopt;
+            }
+            return std::to_string(poster::kDefaultDepth) + " oder " +
+                   std::to_string(poster::kDeepDepth);
+        case Kind::Threads:
         case Kind::Trace:
         case Kind::Output:
         case Kind::From:
@@ -475,6 +587,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
             case Kind::Help:
                 line.help = true;
                 break;
+            case Kind::Threads:
+                if (const auto n = parseWhole(token.value, token.option->min, token.option->max)) {
+                    line.threads = static_cast<int>(*n);
+                    break;
+                }
+                return {std::nullopt, "Ungültiger Wert für " + token.spelled + ": " +
+                                          shown(token.value) + " (erwartet: eine ganze Zahl von " +
+                                          std::to_string(token.option->min) + " bis " +
+                                          std::to_string(token.option->max) + ")"};
             default:
                 break;
         }
@@ -514,11 +635,17 @@ std::vector<SettingOption> settingOptions(const RenderSettings& settings) {
     const auto add = [&](std::string_view name, std::string value) {
         options.push_back({name, std::move(value)});
     };
+    const RenderSettings defaults;
     for (const Option& option : kOptions) {
+        if (option.onlyWhenChanged && valueText(option, settings) == valueText(option, defaults)) {
+            continue;
+        }
         switch (option.kind) {
             case Kind::Whole:
             case Kind::ColourMode:
-                add(option.name, std::to_string(settings.*option.whole));
+            case Kind::Depth:
+            case Kind::Real:
+                add(option.name, valueText(option, settings));
                 break;
             case Kind::Switch:
                 if (settings.*option.flag) {
@@ -616,13 +743,18 @@ std::vector<OptionDescription> optionDescriptions() {
         if (option.kind == Kind::Switch) {
             return at == defaults.end() ? "aus" : "ein";
         }
+        if (option.onlyWhenChanged) {
+            return valueText(option, RenderSettings{});
+        }
         return at == defaults.end() || at + 1 == defaults.end() ? "" : *(at + 1);
     };
     // The values an option takes, when they are few enough to offer them all.
     const auto choicesOf = [](const Option& option) {
         std::vector<std::string> choices;
-        if (option.kind == Kind::Example || option.kind == Kind::Whole ||
-            option.kind == Kind::ColourMode) {
+        // A range of a few values is offered whole; the orbits' 255 are typed.
+        if ((option.kind == Kind::Example || option.kind == Kind::Whole ||
+             option.kind == Kind::ColourMode) &&
+            option.max - option.min < 16) {
             for (std::uint64_t n = option.min; n <= option.max; ++n) {
                 choices.push_back(std::to_string(n));
             }
@@ -636,6 +768,9 @@ std::vector<OptionDescription> optionDescriptions() {
             for (const auto& background : kBackgrounds) {
                 choices.emplace_back(background.name);
             }
+        }
+        if (option.kind == Kind::Depth) {
+            choices = {std::to_string(poster::kDefaultDepth), std::to_string(poster::kDeepDepth)};
         }
         return choices;
     };
@@ -657,14 +792,24 @@ std::vector<OptionDescription> optionDescriptions() {
         const ValueKind valueKind = valueKindOf(option, !choices.empty());
         const bool ranged = option.kind == Kind::Example || option.kind == Kind::Whole ||
                             option.kind == Kind::ColourMode || option.kind == Kind::Passes ||
-                            option.kind == Kind::Size || option.kind == Kind::Seed;
+                            option.kind == Kind::Size || option.kind == Kind::Seed ||
+                            option.kind == Kind::Threads;
+        std::string range = ranged
+                                ? std::to_string(option.min) + " bis " + std::to_string(option.max)
+                                : std::string();
+        if (option.kind == Kind::Real) {
+            range = realText(option.lowest) + " bis " + realText(option.highest);
+        }
+        if (option.kind == Kind::Depth) {
+            range = std::to_string(poster::kDefaultDepth) + " oder " +
+                    std::to_string(poster::kDeepDepth);
+        }
         descriptions.push_back({
             .name = option.name,
             .alias = option.alias,
             .value = option.value,
             .text = option.help,
-            .range = ranged ? std::to_string(option.min) + " bis " + std::to_string(option.max)
-                            : std::string(),
+            .range = std::move(range),
             .defaultValue = isSetting(option.kind) ? defaultOf(option) : std::string(),
             .setting = isSetting(option.kind),
             .valueKind = valueKind,

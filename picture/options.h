@@ -20,7 +20,7 @@ inline constexpr std::string_view kWindowProgramName = "fraktale";  // the windo
 
 // The largest settings the renderer takes: passes per run and pixels per side.
 inline constexpr std::uint64_t kMaxPasses = 1'000'000'000'000;
-inline constexpr std::uint64_t kMaxSide = 16384;
+inline constexpr std::uint64_t kMaxSide = poster::kMaxSide;
 
 struct CommandLine {
     RenderSettings settings;
@@ -28,6 +28,7 @@ struct CommandLine {
     std::optional<std::string> output;  // -o, --ausgabe
     std::optional<std::string> from;    // --von: the picture whose settings come first
     bool help = false;
+    int threads = 0;  // --kerne; 0: every core the renderer may use
 };
 
 // Either the command line or one German line that names the option and the value.

@@ -49,12 +49,20 @@ bool PictureOutput::open() {
 
 bool PictureOutput::write(const std::uint32_t* pixels, int width, int height,
                           const std::vector<PictureText>& texts) {
+    return write(pixels, PixelLayout::Rgb32, width, height, texts);
+}
+
+bool PictureOutput::write(const void* pixels, PixelLayout layout, int width, int height,
+                          const std::vector<PictureText>& texts) {
     if (!isOpen() && !open()) {
         return false;
     }
-    // Borrows the pixels; 0xFFRRGGBB is exactly the layout of a 32-bit RGB image.
-    QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
-                 static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
+    // Borrows the pixels: each layout is exactly one of the image library's formats.
+    const bool wide = layout == PixelLayout::Rgba64 || layout == PixelLayout::Rgbx64;
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                      QImage::Format_RGBA64, QImage::Format_RGBX64};
+    QImage image(static_cast<const uchar*>(pixels), width, height,
+                 static_cast<qsizetype>(width) * (wide ? 8 : 4), formats[static_cast<int>(layout)]);
     if (m_format.carriesSettings) {
         for (const PictureText& text : texts) {
             image.setText(QString::fromStdString(text.key), QString::fromStdString(text.value));

@@ -16,6 +16,14 @@ struct PictureText {
     std::string value;
 };
 
+// How the pixels handed to PictureOutput lie in memory, row after row.
+enum class PixelLayout {
+    Rgb32,   // 0xFFRRGGBB
+    Argb32,  // 0xAARRGGBB, not premultiplied
+    Rgba64,  // red, green, blue, alpha as 16-bit values, not premultiplied
+    Rgbx64,  // the same with every alpha full: written without an alpha channel
+};
+
 class PictureOutput {
 public:
     // standardOutput is written for the name "-".
@@ -25,6 +33,8 @@ public:
     bool open();
     // Pixels as 0xFFRRGGBB, row after row. The texts go into a PNG and nowhere else.
     bool write(const std::uint32_t* pixels, int width, int height,
+               const std::vector<PictureText>& texts);
+    bool write(const void* pixels, PixelLayout layout, int width, int height,
                const std::vector<PictureText>& texts);
 
     bool isOpen() const { return m_file.isOpen(); }

@@ -7,12 +7,14 @@
 
 #include "engine/defaults.h"
 #include "engine/settings.h"
+#include "poster/poster_job.h"
 
 namespace fraktale {
 
 // The window's settings (menu choices, switches, background, field texts), and what only a
-// picture made without a window has. Start sanitises the field texts exactly as in the window.
-struct RenderSettings : Settings {
+// picture made without a window has: its size, passes and seed, and how a poster draws its
+// orbits. Start sanitises the field texts exactly as in the window.
+struct RenderSettings : Settings, poster::PosterOptions {
     RenderSettings();
 
     std::uint64_t passLimit = kPassLimit;

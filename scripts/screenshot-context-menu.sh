@@ -50,11 +50,11 @@ for _ in 1 2; do
     sleep 2
 done
 
-# Once more, now that every entry is there: the fifth is "Beispiele". Down at the right, the
+# Once more, now that every entry is there: the sixth is "Beispiele". Down at the right, the
 # menu opens to the left and upwards, beside the flake.
 xdotool mousemove --window "$window" 720 520 click 3
 sleep 0.3
-xdotool key Down Down Down Down Down Right
+xdotool key Down Down Down Down Down Down Right
 sleep 0.5
 import -window root png:- | convert - -trim +repage "$out"
 echo "$out"

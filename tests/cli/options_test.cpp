@@ -472,7 +472,7 @@ std::string plusOne(std::string number) {
 TEST(Options, HelpStatesTheParsersRangesAndDefaults) {
     const auto entries = helpEntries();
     const Args defaults = settingsArguments(RenderSettings{});
-    int ranges = 0, stated = 0;
+    int ranges = 0, stated = 0, leftOut = 0;
     for (const std::string_view name : optionNames()) {
         if (!name.starts_with("--") || name == "--help") {
             continue;
@@ -505,8 +505,14 @@ TEST(Options, HelpStatesTheParsersRangesAndDefaults) {
             ++stated;
             if (given[1] == "aus" || given[1] == "ein") {
                 EXPECT_EQ(in != defaults.end(), given[1] == "ein") << name;
+            } else if (in == defaults.end()) {
+                // A poster setting, left out of the list while it has its default: the stated
+                // default, given on the command line, changes nothing.
+                ++leftOut;
+                const auto parsed = parse({std::string(name), given[1].str()});
+                ASSERT_TRUE(parsed.commandLine) << name << " " << given[1] << ": " << parsed.error;
+                EXPECT_EQ(parsed.commandLine->settings, RenderSettings{}) << name;
             } else {
-                ASSERT_NE(in, defaults.end()) << name << " has no default";
                 EXPECT_EQ(*(in + 1), given[1].str()) << name;
             }
         } else {
@@ -514,8 +520,11 @@ TEST(Options, HelpStatesTheParsersRangesAndDefaults) {
             EXPECT_EQ(in, defaults.end()) << name << " has a default the help does not state";
         }
     }
-    EXPECT_EQ(ranges, 7);   // --beispiel, --matrix, --formel, --farbmodus, --iterationen, ...
-    EXPECT_EQ(stated, 18);  // every setting but --beispiel and --seed
+    // --beispiel, --matrix, --formel, --farbmodus, --iterationen, --groesse, --seed, --bahnen,
+    // --ueberabtastung, --gamma, --helligkeit (read as "1 bis 10" of "0.1 bis 10"), --kerne
+    EXPECT_EQ(ranges, 12);
+    EXPECT_EQ(stated, 25);  // every setting but --beispiel and --seed
+    EXPECT_EQ(leftOut, 5);  // --bahnen, --ueberabtastung, --gamma, --helligkeit, --tiefe
 }
 
 TEST(Options, HelpListsEveryColourModeWithItsNumberAndName) {

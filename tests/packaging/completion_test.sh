@@ -51,11 +51,17 @@ expect "$r --far" "--farben --farbmodus"
 expect "$r --s" "--scala --seed --spur --start --symmetrie"
 expect "$r --eigen --w" "--wechsel"                # a switch takes no value
 expect "$r --seed 5 --ma" "--matrix"               # nor does a value stand for an option
-expect "$r --h" "--help --hilfe --hintergrund"
-expect "$r -" "$(printf '%s\n' --a --ausgabe --beispiel --eigen --farben --farbmodus \
-    --formel --fx --fy --fz --groesse --help --hilfe --hintergrund --iterationen --matrix \
-    --offset --scala --seed --spur --start --symmetrie --von --wechsel --zyklisch -o |
+expect "$r --h" "--helligkeit --help --hilfe --hintergrund"
+expect "$r -" "$(printf '%s\n' --a --ausgabe --bahnen --beispiel --dichte --eigen --farben \
+    --farbmodus --formel --fx --fy --fz --gamma --groesse --helligkeit --help --hilfe \
+    --hintergrund --iterationen --kerne --matrix --offset --scala --seed --spur --start \
+    --symmetrie --tiefe --transparent --ueberabtastung --von --wechsel --zyklisch -o |
     LC_ALL=C sort | paste -sd' ')"
+expect "$r --t" "--tiefe --transparent"
+expect "$r --tiefe " "16 8"                        # "8 oder 16"
+expect "$r --ueberabtastung " "1 2 3 4"
+expect "$r --bahnen " ""                           # 1 to 255: typed, not offered
+expect "$r --kerne " ""
 expect "$r --beispiel " "1 10 11 2 3 4 5 6 7 8 9"  # "Beispiel N (1 bis 11)"
 expect "$r --beispiel 1" "1 10 11"
 expect "$r --matrix " "1 2 3 4 5 6"

@@ -9,13 +9,14 @@
 namespace fraktale {
 
 enum class BenchCommand : std::uint8_t {
-    SavePicture,         // "Bild speichern …": the picture with the settings of the last Start
-    CopyPicture,         // "Bild kopieren": the picture onto the clipboard
-    CopyCommand,         // "Als Befehl kopieren": the renderer's command line onto the clipboard
-    OpenSettings,        // "Einstellungen öffnen …": the settings of a picture
-    Example,             // one of the examples: its first settings, clear and start
-    Back,                // "Zurück": the settings of the previous Start
-    Forward,             // "Vor": the settings of the next Start
+    SavePicture,   // "Bild speichern …": the picture with the settings of the last Start
+    CopyPicture,   // "Bild kopieren": the picture onto the clipboard
+    CopyCommand,   // "Als Befehl kopieren": the renderer's command line onto the clipboard
+    RenderPoster,  // "Poster rendern …": a poster of the last Start's settings, beside the window
+    OpenSettings,  // "Einstellungen öffnen …": the settings of a picture
+    Example,       // one of the examples: its first settings, clear and start
+    Back,          // "Zurück": the settings of the previous Start
+    Forward,       // "Vor": the settings of the next Start
     RunLengthPassLimit,  // runs end after 1 000 000 passes
     RunLengthUntilHalt,  // runs go on until Halt
 };

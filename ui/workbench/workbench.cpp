@@ -2,6 +2,8 @@
 // Workbench: the surface's context menu, zoom, history and run length beside the main window.
 #include "workbench.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QMessageBox>
 
 #include "bench_menu.h"
@@ -15,6 +17,7 @@
 #include "example_settings.h"
 #include "main_window.h"
 #include "picture_export.h"
+#include "poster_dialog.h"
 #include "settings_opening.h"
 #include "settings_transfer.h"
 #include "surface_gestures.h"
@@ -55,6 +58,7 @@ Workbench::Workbench(MainWindow& window)
 Workbench::~Workbench() {
     m_generator.setRunStartHandler({});
     m_commands.setPassLimit(kWindowPassLimit);
+    delete m_poster.data();  // ends a poster's render, which asks this workbench for names
     delete m_gestures.data();
     delete m_drops.data();
 }
@@ -73,6 +77,9 @@ void Workbench::run(BenchCommand command, int number) {
             break;
         case BenchCommand::CopyCommand:
             m_export->copyCommand();
+            break;
+        case BenchCommand::RenderPoster:
+            openPosterDialog();
             break;
         case BenchCommand::OpenSettings:
             askAndOpen();
@@ -99,6 +106,7 @@ bool Workbench::isEnabled(BenchCommand command) const {
     switch (command) {
         case BenchCommand::SavePicture:
         case BenchCommand::CopyCommand:
+        case BenchCommand::RenderPoster:
             return m_export->hasSettings();
         case BenchCommand::Back:
             return m_history.canGoBack();
@@ -123,6 +131,38 @@ bool Workbench::isChecked(BenchCommand command) const {
         default:
             return false;
     }
+}
+
+PosterDialog* Workbench::posterDialog() const {
+    return m_poster.data();
+}
+
+void Workbench::openPosterDialog() {
+    if (!m_export->hasSettings()) {
+        return;
+    }
+    if (m_poster && m_poster->isRendering()) {
+        m_poster->raise();  // one poster at a time; its settings stay those it began with
+        m_poster->activateWindow();
+        return;
+    }
+    // A dialog without a render takes the settings of the last Start afresh.
+    delete m_poster.data();
+    QWidget* window = m_controls.client()->window();
+    m_poster = new PosterDialog(
+        m_export->picture().settings,
+        [this](QWidget* parent) {
+            const QString name = m_dialogs->saveName(
+                parent, QDir(m_folder.current())
+                            .filePath(proposedPictureName(QDateTime::currentDateTime())));
+            if (!name.isEmpty()) {
+                m_folder.used(name);
+            }
+            return name;
+        },
+        window);
+    m_poster->setAttribute(Qt::WA_DeleteOnClose);
+    m_poster->show();
 }
 
 bool Workbench::openSettings(const QString& path) {

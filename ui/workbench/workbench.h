@@ -23,6 +23,7 @@ class DropFilter;
 class Generator;
 class MainWindow;
 class PictureExport;
+class PosterDialog;
 class SettingsOpening;
 class SurfaceGestures;
 class ZoomControl;
@@ -44,6 +45,8 @@ public:
     BenchMenu& menu() { return *m_menu; }
     SurfaceGestures& gestures();
     PictureExport& pictureExport() { return *m_export; }
+    // The poster dialog while it is open.
+    PosterDialog* posterDialog() const;
     // The dialogs that ask for file names; the desktop's unless replaced.
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs) { m_dialogs = std::move(dialogs); }
 
@@ -61,6 +64,7 @@ private:
     void restore(const Settings* settings);
     void chooseExample(int number);
     void askAndOpen();
+    void openPosterDialog();
     void restart(bool recordTheStart);
     void runStarted();
     void progressed(std::uint64_t passes, bool ended);
@@ -78,7 +82,8 @@ private:
     std::unique_ptr<ZoomControl> m_zoom;
     std::unique_ptr<PictureExport> m_export;
     std::unique_ptr<SettingsOpening> m_opening;
-    QPointer<DropFilter> m_drops;  // a child of the window
+    QPointer<DropFilter> m_drops;     // a child of the window
+    QPointer<PosterDialog> m_poster;  // a child of the window, deleted when closed
     std::unique_ptr<BenchMenu> m_menu;
     std::uint64_t m_passLimit;
     bool m_recordOwnStart = true;

@@ -51,13 +51,14 @@ void WorkbenchMenuTest::entriesInOrder() {
         shown << (action->isSeparator() ? QStringLiteral("---") : action->text());
     }
     QCOMPARE(shown, (QStringList{"Bild speichern …\tStrg+S", "Bild kopieren\tStrg+Umschalt+C",
-                                 "Als Befehl kopieren", "Einstellungen öffnen …\tStrg+O", "---",
-                                 "Beispiele", "---", "Zurück\tAlt+Links", "Vor\tAlt+Rechts", "---",
+                                 "Als Befehl kopieren", "Poster rendern …",
+                                 "Einstellungen öffnen …\tStrg+O", "---", "Beispiele", "---",
+                                 "Zurück\tAlt+Links", "Vor\tAlt+Rechts", "---",
                                  "1 000 000 Durchläufe", "bis Halt"}));
     // The examples by their names in the examples window.
     auto* examples = menu()->findChild<QMenu*>(QStringLiteral("ctx_Beispiele"));
     QVERIFY(examples);
-    QCOMPARE(menu()->actions().at(5)->menu(), examples);
+    QCOMPARE(menu()->actions().at(6)->menu(), examples);
     QStringList names;
     for (QAction* action : examples->actions()) {
         names << action->text();
