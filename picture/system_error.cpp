@@ -43,7 +43,10 @@ std::string systemErrorReason(int errorNumber) {
         }
     }
     const char* name = strerrorname_np(errorNumber);
-    return "Systemfehler " + (name ? std::string(name) : std::to_string(errorNumber));
+    // Appended rather than "literal" + string: GCC 12 warns falsely about the latter (-Wrestrict).
+    std::string reason = "Systemfehler ";
+    reason += name ? std::string(name) : std::to_string(errorNumber);
+    return reason;
 }
 
 }  // namespace fraktale
