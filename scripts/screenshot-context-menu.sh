@@ -8,30 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh xvfb openbox xdotool imagemagick fonts-liberation2
 out=${1:-docs/kontextmenue.png}
-display=:$((90 + RANDOM % 100))
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1000x760x24 -nolisten tcp &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-openbox --sm-disable 2>/dev/null &
-pids+=($!)
-sleep 1
-LANG=de_DE.UTF-8 build/app/fraktale &
-pids+=($!)
-window=$(xdotool search --sync --name "Varno'sche Fraktale" | head -1)
-sleep 1
+source scripts/desktop-window.sh
+start_desktop_window 1000x760
 
 # Right button on the surface, then by keys: the menu skips its greyed entries, so before the
 # first Start the third entry is "Beispiele"; its first entry is example 1.
