@@ -405,10 +405,11 @@ std::string decimalCommaHint(const std::vector<std::string>& elements) {
     }
     if (number.ends_with('.')) {
         number.pop_back();
-        return "Zahlen mit Dezimalpunkt; das Komma trennt x und y. Gemeint ist wohl „" + number +
-               "“ oder „" + number + ".0“";
+        return "Zahlen mit Dezimalpunkt; das Komma trennt x und y. Gemeint ist wohl " +
+               quotedValue(number) + " oder " + quotedValue(number + ".0");
     }
-    return "Zahlen mit Dezimalpunkt; das Komma trennt x und y. Gemeint ist wohl „" + number + "“";
+    return "Zahlen mit Dezimalpunkt; das Komma trennt x und y. Gemeint ist wohl " +
+           quotedValue(number);
 }
 
 // Applies one setting; on a bad value returns what was expected instead. The command line is

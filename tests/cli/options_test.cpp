@@ -279,6 +279,8 @@ const std::vector<BadCase> kBadCases = {
     {.args = {"--scala", "0,05"}, .mentions = {"--scala", "„0.05“"}},
     {.args = {"--offset", "2,05"}, .mentions = {"--offset", "„2.05“"}},
     {.args = {"--offset", "0,00"}, .mentions = {"--offset", "„0“"}},
+    // The suggestion shows a byte that is no UTF-8 escaped, as the quoted value does.
+    {.args = {"--scala", "1\xB9,01"}, .mentions = {"--scala", "„1\\xB9,01“", "„1\\xB9.01“"}},
     // A long value is cut in the message, as a field message cuts a field text.
     {.args = {"--matrix", std::string(1000, '9')},
      .mentions = {"--matrix", "„" + std::string(40, '9') + "…“"}},
