@@ -12,7 +12,8 @@ namespace fraktale::poster {
 // Without density a sub-sample keeps the colour of the highest-numbered orbit that reached it,
 // and within that orbit of its latest pass. Each entry holds the orbit's number plus one in its
 // top byte (0: never reached) and the colour below it, so that whichever thread's batch comes
-// later, the higher orbit stays. Callers make sure one thread at a time plots to an entry.
+// later, the higher orbit stays. Callers make sure one thread at a time plots to an entry (a
+// buffer of its own, or PosterBuffers' band locks).
 class ColourBuffer {
 public:
     ColourBuffer(int width, int height);  // in sub-samples
@@ -23,6 +24,17 @@ public:
         std::uint32_t& entry = m_entries[sample];
         if (entry >> 24 <= orbitTag) {
             entry = orbitTag << 24 | (rgb & 0xFFFFFF);
+        }
+    }
+
+    // Takes another buffer's sub-samples first..end-1 where a higher orbit drew them. The two
+    // hold different orbits, so that is the order-free merge of the plots.
+    void mergeFrom(const ColourBuffer& other, std::size_t first, std::size_t end) {
+        for (std::size_t sample = first; sample < end; ++sample) {
+            // Only where the other reached, so that pages no orbit wrote stay without memory.
+            if (other.m_entries[sample] > m_entries[sample]) {
+                m_entries[sample] = other.m_entries[sample];
+            }
         }
     }
 

@@ -13,7 +13,8 @@
 namespace fraktale::poster {
 
 // Sums are order-free: the threads' batches of passes may come in any order and the totals are
-// the same. Callers make sure one thread at a time adds to a pixel (PosterBuffers' band locks).
+// the same. Callers make sure one thread at a time adds to a pixel (a buffer of its own, or
+// PosterBuffers' band locks).
 // A 32-bit counter that wraps around records the lost 2^32 in a small table: that happens once
 // in 16 million hits of one pixel at most, and keeps every total exact. Halving a pixel's
 // counters when they would overflow, the usual remedy, would make the result depend on when
@@ -44,6 +45,11 @@ public:
             m_coverage[pixel] = static_cast<std::uint16_t>(m_coverage[pixel] | subSample);
         }
     }
+
+    // Adds another buffer's pixels first..end-1 to this one's, as if their hits had come here;
+    // threads may add disjoint ranges at once. Then addWrapsFrom, once, on one thread.
+    void addFrom(const DensityBuffer& other, std::size_t first, std::size_t end);
+    void addWrapsFrom(const DensityBuffer& other);
 
     // Exact totals once every thread has finished.
     Totals totals(std::size_t pixel) const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "row_bands.h"
+
 namespace fraktale::poster {
 
 namespace {
@@ -13,23 +15,25 @@ namespace {
 // band are still many.
 constexpr std::size_t kBands = 256;
 
-// Holds back a batch of passes and merges it band by band, each band under its lock, with
-// plain additions. Measured against a locked addition per pass into the shared buffers, this
-// is a quarter faster on one thread and on two: a locked instruction waits for its cache miss,
-// while the merge's accesses are independent of each other and many misses are in flight at
-// once. One instance per supersampling, so that dividing by it costs a shift or a
-// multiplication, and per mode.
+// Holds back a batch of passes and adds it to its layer with plain additions: the accesses are
+// independent of each other, so many cache misses are in flight at once. In a layer of its own
+// the batch goes in as it is; in a shared layer band by band, each band under its lock.
+// Measured against a locked addition per pass into shared buffers, batches are a quarter
+// faster: a locked instruction waits for its cache miss. One instance per supersampling, so
+// that dividing by it costs a shift or a multiplication, and per mode.
 template <int S, bool Density>
 class BatchedPlotter final : public OrbitPlotter {
 public:
-    BatchedPlotter(PosterBuffers& buffers, int orbit, PassObserver* next)
+    BatchedPlotter(PosterBuffers& buffers, int orbit, int layer, PassObserver* next)
         : m_buffers(buffers),
+          m_layer(*buffers.layers.at(static_cast<std::size_t>(layer))),
+          m_layerIndex(layer),
           m_tag(orbitTag(orbit)),
           m_next(next),
           m_subWidth(buffers.width * S),
           m_subHeight(buffers.height * S),
           m_bandStart(buffers.bandCount + 1),
-          m_sorted(kBatch) {
+          m_sorted(buffers.locked ? kBatch : 0) {
         m_pending.reserve(kBatch);
     }
 
@@ -74,6 +78,11 @@ private:
     };
 
     void flush() {
+        if (!m_buffers.locked) {
+            add(m_pending.data(), m_pending.data() + m_pending.size());
+            m_pending.clear();
+            return;
+        }
         // A stable counting sort by band keeps the order of an orbit's passes to one entry.
         std::fill(m_bandStart.begin(), m_bandStart.end(), 0);
         for (const Entry& entry : m_pending) {
@@ -98,9 +107,10 @@ private:
             std::size_t kept = 0;
             bool merged = false;
             for (const std::size_t band : m_waiting) {
-                const std::unique_lock lock(m_buffers.bandLocks[band], std::try_to_lock);
+                const std::unique_lock lock(m_buffers.bandLock(m_layerIndex, band),
+                                            std::try_to_lock);
                 if (lock.owns_lock()) {
-                    merge(m_bandStart[band], m_bandStart[band + 1]);
+                    addBand(band);
                     merged = true;
                 } else {
                     m_waiting[kept++] = band;
@@ -109,27 +119,32 @@ private:
             m_waiting.resize(kept);
             if (!merged && !m_waiting.empty()) {
                 const std::size_t band = m_waiting.front();
-                const std::lock_guard lock(m_buffers.bandLocks[band]);
-                merge(m_bandStart[band], m_bandStart[band + 1]);
+                const std::lock_guard lock(m_buffers.bandLock(m_layerIndex, band));
+                addBand(band);
                 m_waiting.erase(m_waiting.begin());
             }
         }
         m_pending.clear();
     }
 
-    void merge(std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            const Entry& entry = m_sorted[i];
+    void addBand(std::size_t band) {
+        add(m_sorted.data() + m_bandStart[band], m_sorted.data() + m_bandStart[band + 1]);
+    }
+
+    void add(const Entry* from, const Entry* to) {
+        for (const Entry* entry = from; entry != to; ++entry) {
             if constexpr (Density) {
-                m_buffers.density->add(entry.index, entry.rgb,
-                                       static_cast<std::uint16_t>(entry.extra));
+                m_layer.density->add(entry->index, entry->rgb,
+                                     static_cast<std::uint16_t>(entry->extra));
             } else {
-                m_buffers.colours->plot(entry.index, entry.rgb, entry.extra);
+                m_layer.colours->plot(entry->index, entry->rgb, entry->extra);
             }
         }
     }
 
     PosterBuffers& m_buffers;
+    BufferLayer& m_layer;
+    int m_layerIndex;
     std::uint32_t m_tag;
     PassObserver* m_next;
     int m_subWidth, m_subHeight;
@@ -140,48 +155,96 @@ private:
 };
 
 template <bool Density>
-std::unique_ptr<OrbitPlotter> plotterFor(PosterBuffers& buffers, int orbit, PassObserver* next) {
+std::unique_ptr<OrbitPlotter> plotterFor(PosterBuffers& buffers, int orbit, int layer,
+                                         PassObserver* next) {
     switch (buffers.supersampling) {
         case 2:
-            return std::make_unique<BatchedPlotter<2, Density>>(buffers, orbit, next);
+            return std::make_unique<BatchedPlotter<2, Density>>(buffers, orbit, layer, next);
         case 3:
-            return std::make_unique<BatchedPlotter<3, Density>>(buffers, orbit, next);
+            return std::make_unique<BatchedPlotter<3, Density>>(buffers, orbit, layer, next);
         case 4:
-            return std::make_unique<BatchedPlotter<4, Density>>(buffers, orbit, next);
+            return std::make_unique<BatchedPlotter<4, Density>>(buffers, orbit, layer, next);
         default:
-            return std::make_unique<BatchedPlotter<1, Density>>(buffers, orbit, next);
+            return std::make_unique<BatchedPlotter<1, Density>>(buffers, orbit, layer, next);
     }
 }
 
 }  // namespace
 
-PosterBuffers::PosterBuffers(int w, int h, const PosterOptions& options)
-    : width(w), height(h), supersampling(options.supersampling) {
-    auto rows = static_cast<std::size_t>(height);
-    auto rowLength = static_cast<std::size_t>(width);
+BufferLayer::BufferLayer(int width, int height, const PosterOptions& options) {
+    const int s = options.supersampling;
     if (options.density) {
-        density.emplace(width, height, supersampling >= 2);
+        density.emplace(width, height, s >= 2);
     } else {
-        colours.emplace(width * supersampling, height * supersampling);
-        rows *= static_cast<std::size_t>(supersampling);
-        rowLength *= static_cast<std::size_t>(supersampling);
+        colours.emplace(width * s, height * s);
     }
-    const std::size_t rowsPerBand = (rows + kBands - 1) / kBands;
-    bandSize = rowsPerBand * rowLength;
-    bandCount = (rows + rowsPerBand - 1) / rowsPerBand;
-    bandLocks = std::make_unique<std::mutex[]>(bandCount);
 }
 
-std::uint64_t PosterBuffers::memoryFor(int width, int height, const PosterOptions& options) {
+std::uint64_t BufferLayer::memoryFor(int width, int height, const PosterOptions& options) {
     if (options.density) {
         return DensityBuffer::memoryFor(width, height, options.supersampling >= 2);
     }
     return ColourBuffer::memoryFor(width * options.supersampling, height * options.supersampling);
 }
 
-std::unique_ptr<OrbitPlotter> makePlotter(PosterBuffers& buffers, int orbit, PassObserver* next) {
-    return buffers.density ? plotterFor<true>(buffers, orbit, next)
-                           : plotterFor<false>(buffers, orbit, next);
+PosterBuffers::PosterBuffers(int w, int h, const PosterOptions& options, int threads,
+                             int layerCount)
+    : width(w), height(h), supersampling(options.supersampling), locked(threads > layerCount) {
+    for (int layer = 0; layer < std::max(layerCount, 1); ++layer) {
+        layers.push_back(std::make_unique<BufferLayer>(width, height, options));
+    }
+    if (locked) {
+        auto rows = static_cast<std::size_t>(height);
+        auto rowLength = static_cast<std::size_t>(width);
+        if (!options.density) {
+            rows *= static_cast<std::size_t>(supersampling);
+            rowLength *= static_cast<std::size_t>(supersampling);
+        }
+        const std::size_t rowsPerBand = (rows + kBands - 1) / kBands;
+        bandSize = rowsPerBand * rowLength;
+        bandCount = (rows + rowsPerBand - 1) / rowsPerBand;
+        bandLocks = std::make_unique<std::mutex[]>(bandCount * layers.size());
+    }
+}
+
+std::uint64_t PosterBuffers::memoryFor(int width, int height, const PosterOptions& options,
+                                       int layerCount) {
+    return BufferLayer::memoryFor(width, height, options) *
+           static_cast<std::uint64_t>(std::max(layerCount, 1));
+}
+
+void PosterBuffers::mergeLayers(int threads) {
+    if (layers.size() < 2) {
+        return;
+    }
+    BufferLayer& into = *layers.front();
+    // Rows of entries: pixels in density mode, sub-samples otherwise.
+    const int rows = into.density ? height : height * supersampling;
+    const std::size_t rowLength =
+        static_cast<std::size_t>(into.density ? width : width * supersampling);
+    forRowBands(rows, threads, [&](int first, int end) {
+        const std::size_t from = static_cast<std::size_t>(first) * rowLength;
+        const std::size_t to = static_cast<std::size_t>(end) * rowLength;
+        for (std::size_t layer = 1; layer < layers.size(); ++layer) {
+            if (into.density) {
+                into.density->addFrom(*layers[layer]->density, from, to);
+            } else {
+                into.colours->mergeFrom(*layers[layer]->colours, from, to);
+            }
+        }
+    });
+    for (std::size_t layer = 1; layer < layers.size(); ++layer) {
+        if (into.density) {
+            into.density->addWrapsFrom(*layers[layer]->density);
+        }
+    }
+    layers.resize(1);
+}
+
+std::unique_ptr<OrbitPlotter> makePlotter(PosterBuffers& buffers, int orbit, int layer,
+                                          PassObserver* next) {
+    return buffers.layers.front()->density ? plotterFor<true>(buffers, orbit, layer, next)
+                                           : plotterFor<false>(buffers, orbit, layer, next);
 }
 
 }  // namespace fraktale::poster

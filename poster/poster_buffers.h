@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "colour_buffer.h"
 #include "density_buffer.h"
@@ -15,25 +16,49 @@
 
 namespace fraktale::poster {
 
-// Density mode accumulates straight into output pixels: the box filter adds the sub-samples
-// of a pixel with equal weights, so the sums need no sub-sample resolution, only the bits of
-// the coverage. Otherwise every sub-sample keeps its last colour until the end.
-struct PosterBuffers {
-    int width = 0, height = 0;  // output pixels
-    int supersampling = 1;
+// What orbits draw into. Density mode accumulates straight into output pixels: the box filter
+// adds the sub-samples of a pixel with equal weights, so the sums need no sub-sample
+// resolution, only the bits of the coverage. Otherwise every sub-sample keeps its last colour
+// until the end.
+struct BufferLayer {
     std::optional<DensityBuffer> density;
     std::optional<ColourBuffer> colours;  // (width x supersampling) x (height x supersampling)
 
-    // Bands of rows of the buffer drawn into, each with its lock: threads merge their passes
-    // band by band.
+    BufferLayer(int width, int height, const PosterOptions& options);
+    static std::uint64_t memoryFor(int width, int height, const PosterOptions& options);
+};
+
+// The layers a poster's threads draw into. With a layer for every thread each draws alone, and
+// at the end the layers are added into the first: two threads that shared one layer would pass
+// its cache lines back and forth for every pixel both orbits reach, which is most of them.
+// When memory holds fewer layers, threads share them band by band under locks.
+struct PosterBuffers {
+    int width = 0, height = 0;  // output pixels
+    int supersampling = 1;
+    std::vector<std::unique_ptr<BufferLayer>> layers;  // at least one
+    bool locked = false;                               // more threads than layers
+
+    // Bands of rows of a layer, each with its lock per layer, when threads share layers.
     std::size_t bandSize = 1;  // entries per band
     std::size_t bandCount = 1;
     std::unique_ptr<std::mutex[]> bandLocks;
 
     // Allocates; throws std::bad_alloc.
-    PosterBuffers(int width, int height, const PosterOptions& options);
+    PosterBuffers(int width, int height, const PosterOptions& options, int threads = 1,
+                  int layerCount = 1);
 
-    static std::uint64_t memoryFor(int width, int height, const PosterOptions& options);
+    static std::uint64_t memoryFor(int width, int height, const PosterOptions& options,
+                                   int layerCount = 1);
+
+    // The layer thread t draws into.
+    int layerOf(int thread) const { return thread % static_cast<int>(layers.size()); }
+    // Adds every layer into the first, on up to `threads` threads, and frees the others.
+    void mergeLayers(int threads);
+    // What the picture is finished from, once the layers are merged.
+    const BufferLayer& merged() const { return *layers.front(); }
+    std::mutex& bandLock(int layer, std::size_t band) {
+        return bandLocks[static_cast<std::size_t>(layer) * bandCount + band];
+    }
 };
 
 // Receives every pass of one orbit: maps its plotted position onto the sub-sample grid, as the
@@ -47,7 +72,9 @@ public:
     virtual void finish() = 0;
 };
 
-// Plotters of any orbits may draw into the same buffers from different threads.
-std::unique_ptr<OrbitPlotter> makePlotter(PosterBuffers& buffers, int orbit, PassObserver* next);
+// Plotters of any orbits may draw into the same layer from different threads when the buffers
+// are locked.
+std::unique_ptr<OrbitPlotter> makePlotter(PosterBuffers& buffers, int orbit, int layer,
+                                          PassObserver* next);
 
 }  // namespace fraktale::poster

@@ -3,10 +3,11 @@
 #include "poster_image.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
-#include <functional>
-#include <thread>
+
+#include "row_bands.h"
 
 namespace fraktale::poster {
 
@@ -14,20 +15,6 @@ namespace {
 
 std::size_t pixelCount(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-}
-
-// Calls work(firstRow, endRow) for bands of rows on up to `threads` threads.
-void forRowBands(int height, int threads, const std::function<void(int, int)>& work) {
-    const int bands = std::clamp(threads, 1, std::max(height, 1));
-    if (bands == 1) {
-        work(0, height);
-        return;
-    }
-    std::vector<std::jthread> workers;
-    for (int band = 1; band < bands; ++band) {
-        workers.emplace_back(work, height * band / bands, height * (band + 1) / bands);
-    }
-    work(0, height / bands);
 }
 
 // A value in [0, 1] on a scale of `full` steps, rounded to the nearest.
@@ -82,10 +69,18 @@ private:
 // colour is the mean colour times it. Sparse pixels stay visible, dense ones do not saturate.
 void finishDensity(const DensityBuffer& buffer, const PosterBuffers& buffers,
                    const PosterOptions& options, Writer& writer, int threads) {
-    std::uint64_t mostHits = 0;
-    for (std::size_t pixel = 0; pixel < buffer.pixels(); ++pixel) {
-        mostHits = std::max(mostHits, buffer.totals(pixel).hits);
-    }
+    std::atomic<std::uint64_t> most{0};
+    forRowBands(buffers.height, threads, [&](int first, int end) {
+        std::uint64_t bandMost = 0;
+        for (std::size_t pixel = pixelCount(buffers.width, first);
+             pixel < pixelCount(buffers.width, end); ++pixel) {
+            bandMost = std::max(bandMost, buffer.totals(pixel).hits);
+        }
+        std::uint64_t seen = most.load();
+        while (bandMost > seen && !most.compare_exchange_weak(seen, bandMost)) {
+        }
+    });
+    const std::uint64_t mostHits = most.load();
     const double logMost = std::log(1.0 + static_cast<double>(mostHits));
     const int samples = buffers.supersampling * buffers.supersampling;
     forRowBands(buffers.height, threads, [&](int first, int end) {
@@ -167,10 +162,11 @@ PosterImage finishPoster(const PosterBuffers& buffers, const PosterOptions& opti
         image.argb.resize(pixelCount(image.width, image.height));
     }
     Writer writer(image, background, options.transparent);
-    if (buffers.density) {
-        finishDensity(*buffers.density, buffers, options, writer, threads);
+    const BufferLayer& layer = buffers.merged();
+    if (layer.density) {
+        finishDensity(*layer.density, buffers, options, writer, threads);
     } else {
-        finishColours(*buffers.colours, buffers, writer, threads);
+        finishColours(*layer.colours, buffers, writer, threads);
     }
     return image;
 }

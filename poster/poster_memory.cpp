@@ -132,10 +132,22 @@ std::optional<std::uint64_t> addressSpaceLeft(std::uint64_t limit, std::string_v
 
 }  // namespace detail
 
-std::uint64_t posterMemory(const PosterJob& job) {
+std::uint64_t posterMemory(const PosterJob& job, int layers) {
     const std::uint64_t picture = PosterImage::memoryFor(job.width, job.height, job.options.depth);
-    return PosterBuffers::memoryFor(job.width, job.height, job.options) + 2 * picture +
+    return PosterBuffers::memoryFor(job.width, job.height, job.options, layers) + 2 * picture +
            kProgramMemory + static_cast<std::uint64_t>(threadsFor(job)) * kThreadMemory;
+}
+
+int layersFor(const PosterJob& job, int threads, const std::optional<MemoryLimit>& limit) {
+    int layers = limit ? threads : 1;
+    while (layers > 1 && posterMemory(job, layers) > limit->bytes / 2) {
+        --layers;
+    }
+    return layers;
+}
+
+std::uint64_t plannedMemory(const PosterJob& job, const std::optional<MemoryLimit>& limit) {
+    return posterMemory(job, layersFor(job, threadsFor(job), limit));
 }
 
 std::optional<MemoryLimit> availableMemory() {

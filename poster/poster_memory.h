@@ -14,7 +14,8 @@ namespace fraktale::poster {
 // The bytes a job needs at most: its buffers, the finished picture, the picture once more
 // for the encoder, and the program itself with its threads. The estimate comes before any
 // allocation; buffers cost only where they are written, so the real figure is often lower.
-std::uint64_t posterMemory(const PosterJob& job);
+// With several layers (one per thread, see PosterBuffers) the buffers count once per layer.
+std::uint64_t posterMemory(const PosterJob& job, int layers = 1);
 
 // The memory this process may still take, and what limits it.
 struct MemoryLimit {
@@ -34,6 +35,14 @@ std::optional<std::uint64_t> memAvailable(std::string_view meminfo);
 std::optional<std::uint64_t> cgroupLimitValue(std::string_view text);
 std::optional<std::uint64_t> addressSpaceLeft(std::uint64_t limit, std::string_view status);
 }  // namespace detail
+
+// How many layers the job's threads draw into: one per thread while the estimate stays within
+// half of the limit, so that the rest of the system keeps room, else fewer; one at least, and
+// one when no limit is known.
+int layersFor(const PosterJob& job, int threads, const std::optional<MemoryLimit>& limit);
+
+// What the job will take with the layers it gets under that limit.
+std::uint64_t plannedMemory(const PosterJob& job, const std::optional<MemoryLimit>& limit);
 
 // The German sentence that refuses a job needing more than the limit, naming both figures.
 std::string memoryRefusal(const PosterJob& job, std::uint64_t needed, const MemoryLimit& limit);

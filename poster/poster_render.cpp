@@ -51,7 +51,7 @@ bool runAlone(const PosterJob& job, const PosterControl& control, PosterBuffers&
         return !control.stop.stop_requested();
     };
     for (int orbit = 0; orbit < job.options.orbits && !control.stop.stop_requested(); ++orbit) {
-        const auto plotter = makePlotter(buffers, orbit, control.trace);
+        const auto plotter = makePlotter(buffers, orbit, 0, control.trace);
         runOrbit(job, orbit, *plotter, pump);
     }
     return !control.stop.stop_requested();
@@ -68,14 +68,14 @@ bool runShared(const PosterJob& job, const PosterControl& control, PosterBuffers
     std::condition_variable changed;
     int running = 0;
 
-    const auto work = [&] {
+    const auto work = [&](int thread) {
         try {
             const OrbitPump pump = [&](std::uint64_t passes) {
                 done.fetch_add(passes, std::memory_order_relaxed);
                 return !control.stop.stop_requested() && !failed.load(std::memory_order_relaxed);
             };
             for (int orbit = nextOrbit++; orbit < job.options.orbits; orbit = nextOrbit++) {
-                const auto plotter = makePlotter(buffers, orbit, nullptr);
+                const auto plotter = makePlotter(buffers, orbit, buffers.layerOf(thread), nullptr);
                 runOrbit(job, orbit, *plotter, pump);
                 if (control.stop.stop_requested() || failed) {
                     break;
@@ -96,7 +96,7 @@ bool runShared(const PosterJob& job, const PosterControl& control, PosterBuffers
             ++running;
         }
         try {
-            workers.emplace_back(work);
+            workers.emplace_back(work, i);
         } catch (const std::system_error&) {
             const std::lock_guard guard(lock);
             --running;  // the others take its orbits
@@ -143,19 +143,21 @@ PosterResult renderPoster(const PosterJob& job, const PosterControl& control) {
     }
 
     result.memory = posterMemory(job);
-    if (const auto limit = control.memoryLimit ? control.memoryLimit() : std::nullopt;
-        limit && result.memory > limit->bytes) {
+    const auto limit = control.memoryLimit ? control.memoryLimit() : std::nullopt;
+    if (limit && result.memory > limit->bytes) {
         result.status = PosterStatus::TooLittleMemory;
         result.message = memoryRefusal(job, result.memory, *limit);
         return result;
     }
 
     const int threads = threadsFor(job);
+    const int layers = layersFor(job, threads, limit);
+    result.memory = plannedMemory(job, limit);
     ProgressReporter reporter(
         control,
         {.passes = 0, .totalPasses = job.passes, .memory = result.memory, .threads = threads});
     try {
-        PosterBuffers buffers(job.width, job.height, job.options);
+        PosterBuffers buffers(job.width, job.height, job.options, threads, layers);
         reporter.report(0, true);
         const bool finished =
             threads == 1 ? runAlone(job, control, buffers, reporter, result.passes)
@@ -165,6 +167,7 @@ PosterResult renderPoster(const PosterJob& job, const PosterControl& control) {
             return result;
         }
         reporter.report(result.passes, true);
+        buffers.mergeLayers(threads);
         const Rgb background =
             backgroundByName(job.picture.background).value_or(kStartBackgroundColour);
         result.image = finishPoster(buffers, job.options, background, threads);

@@ -486,10 +486,11 @@ TEST_F(PosterProcess, ProgressShowsPassesAndMemory) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    // 100 x 100 x 16 + 100 x 100 x 8 + 34 MiB = 35891712 bytes, 34,2 MiB.
+    // A layer of 100 x 100 x 16 bytes for each of the two threads, the picture twice at 4 bytes
+    // a pixel and 34 MiB: 36051584 bytes, 34,4 MiB.
     EXPECT_TRUE(std::regex_search(
         shown, std::regex("100,0 %   [0-9,]+ Mio\\. Durchläufe/s   20 000 000 von 20 000 000   "
-                          "Speicher 34,2 MiB")))
+                          "Speicher 34,4 MiB")))
         << shown;
     EXPECT_TRUE(std::regex_search(
         shown, std::regex("p\\.png geschrieben: 100×100, 20 000 000 Durchläufe, [0-9,]+ s")))

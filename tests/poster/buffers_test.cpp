@@ -3,6 +3,7 @@
 // colour, alone and with threads.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,12 +29,17 @@ TEST(DensityBuffer, SumsStayExactPastThirtyTwoBits) {
     EXPECT_EQ(buffer.totals(0), DensityBuffer::Totals{});
 }
 
-// Two orbits on two threads pour their passes into one pixel through their plotters, which
-// merge in batches under the band locks: the totals are exact past 32 bits.
-TEST(DensityBuffer, ThreadsGiveTheSameTotals) {
-    PosterBuffers buffers(2, 1, {.orbits = 2, .density = true});
+// Two threads share one layer under the band locks, or draw into a layer each that is added
+// into the first at the end.
+class Layers : public ::testing::TestWithParam<int> {};
+
+// Two orbits on two threads pour their passes into one pixel through their plotters: the
+// totals are exact past 32 bits (with two layers the merge carries them past).
+TEST_P(Layers, ThreadsGiveTheSameTotals) {
+    PosterBuffers buffers(2, 1, {.orbits = 2, .density = true}, 2, GetParam());
+    EXPECT_EQ(buffers.locked, GetParam() == 1);
     const auto draw = [&](int orbit, std::uint32_t rgb) {
-        const auto plotter = makePlotter(buffers, orbit, nullptr);
+        const auto plotter = makePlotter(buffers, orbit, buffers.layerOf(orbit), nullptr);
         plotter->setView(Viewport::forScales(2, 1));
         for (std::uint32_t i = 0; i < kWhiteHits / 2; ++i) {
             plotter->passDone({.pass = i, .px = 0.5, .py = 0, .argb = rgb});
@@ -41,11 +47,13 @@ TEST(DensityBuffer, ThreadsGiveTheSameTotals) {
         plotter->finish();
     };
     { std::jthread first(draw, 0, 0xFFFFFFFF), second(draw, 1, 0xFFFFFF00); }
+    buffers.mergeLayers(2);
+    ASSERT_EQ(buffers.layers.size(), 1u);
+    const DensityBuffer& merged = *buffers.merged().density;
     const std::uint64_t hits = std::uint64_t{kWhiteHits / 2} * 2;
-    EXPECT_EQ(
-        buffers.density->totals(1),
-        (DensityBuffer::Totals{hits, hits * 255, hits * 255, std::uint64_t{kWhiteHits / 2} * 255}));
-    EXPECT_EQ(buffers.density->totals(0), DensityBuffer::Totals{});
+    EXPECT_EQ(merged.totals(1), (DensityBuffer::Totals{hits, hits * 255, hits * 255,
+                                                       std::uint64_t{kWhiteHits / 2} * 255}));
+    EXPECT_EQ(merged.totals(0), DensityBuffer::Totals{});
 }
 
 TEST(DensityBuffer, CoverageKeepsTheSubSamplesReached) {
@@ -78,21 +86,26 @@ TEST(ColourBuffer, HighestOrbitWinsInAnyOrder) {
 }
 
 // Two orbits on two threads draw into one sub-sample through their plotters: orbit 1's latest
-// colour stays, however the batches came in.
-TEST(ColourBuffer, ThreadsKeepTheHighestOrbitsLatestColour) {
-    PosterBuffers buffers(1, 1, {.orbits = 2});
+// colour stays, however the batches came in and in whichever layer orbit 1 drew.
+TEST_P(Layers, ThreadsKeepTheHighestOrbitsLatestColour) {
+    PosterBuffers buffers(1, 1, {.orbits = 2}, 2, GetParam());
     constexpr std::uint32_t kPasses = 200001;
-    const auto draw = [&](int orbit) {
-        const auto plotter = makePlotter(buffers, orbit, nullptr);
+    const auto draw = [&](int orbit, int layer) {
+        const auto plotter = makePlotter(buffers, orbit, layer, nullptr);
         plotter->setView(Viewport::forScales(1, 1));
         for (std::uint32_t pass = 1; pass <= kPasses; ++pass) {
             plotter->passDone({.pass = pass, .px = 0, .py = 0, .argb = 0xFF000000 | pass});
         }
         plotter->finish();
     };
-    { std::jthread low(draw, 0), high(draw, 1); }
-    EXPECT_EQ(buffers.colours->entry(0), orbitTag(1) << 24 | kPasses);
+    { std::jthread low(draw, 0, buffers.layerOf(1)), high(draw, 1, buffers.layerOf(0)); }
+    buffers.mergeLayers(2);
+    EXPECT_EQ(buffers.merged().colours->entry(0), orbitTag(1) << 24 | kPasses);
 }
+
+INSTANTIATE_TEST_SUITE_P(PosterBuffers, Layers, ::testing::Values(1, 2), [](const auto& param) {
+    return param.param == 1 ? std::string("EineEbene") : std::string("ZweiEbenen");
+});
 
 }  // namespace
 }  // namespace fraktale::poster

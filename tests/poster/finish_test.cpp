@@ -26,7 +26,7 @@ PosterImage render(int width, int height, const PosterOptions& options,
                    const std::vector<Hit>& hits, Rgb background, int threads = 1) {
     PosterBuffers buffers(width, height, options);
     for (const Hit& hit : hits) {
-        const auto plotter = makePlotter(buffers, hit.orbit, nullptr);
+        const auto plotter = makePlotter(buffers, hit.orbit, 0, nullptr);
         plotter->setView(kView);
         plotter->passDone({.pass = 1, .px = hit.x, .py = hit.y, .argb = 0xFF000000 | hit.rgb});
         plotter->finish();

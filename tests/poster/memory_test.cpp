@@ -83,6 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
                  34923008}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A layer per thread while the estimate stays within half the limit. Here a layer of buffers
+// is 100 x 100 x 16 bytes = 160000, the rest 100 x 100 x 4 x 2 + 32 MiB + 3 x 1 MiB.
+TEST(PosterMemory, LayersPerThreadWhileHalfTheLimitHoldsThem) {
+    const PosterJob job{
+        .width = 100, .height = 100, .options = {.orbits = 3, .density = true}, .threads = 3};
+    constexpr std::uint64_t kLayer = 160000, kRest = 80000 + 35 * kMiB;
+    ASSERT_EQ(posterMemory(job, 2), 2 * kLayer + kRest);
+    const auto limit = [](std::uint64_t bytes) { return MemoryLimit{bytes, "MemAvailable"}; };
+    EXPECT_EQ(layersFor(job, 3, std::nullopt), 1);
+    EXPECT_EQ(layersFor(job, 3, limit(1024 * kMiB)), 3);
+    EXPECT_EQ(layersFor(job, 3, limit(2 * (3 * kLayer + kRest))), 3);
+    EXPECT_EQ(layersFor(job, 3, limit(2 * (3 * kLayer + kRest) - 1)), 2);
+    EXPECT_EQ(layersFor(job, 3, limit(2 * (2 * kLayer + kRest) - 1)), 1);
+    EXPECT_EQ(layersFor(job, 3, limit(kLayer + kRest)), 1);
+    EXPECT_EQ(layersFor(job, 1, limit(1024 * kMiB)), 1);
+}
+
 TEST(PosterMemory, RefusedBeforeAnythingIsAllocated) {
     // 16384 x 16384 pixels with supersampling 4 and density: 268435456 pixels x 18 + x 8 and
     // 33 MiB = 7013924864 bytes, 6,5 GiB.

@@ -44,9 +44,17 @@ Settings rareRecoveries() {
     return settings;
 }
 
-PosterResult renderWith(PosterJob job, int threads) {
+// With the system's memory every thread gets a layer of its own; with a limit that holds one
+// layer twice, the threads share it band by band.
+PosterResult renderWith(PosterJob job, int threads, bool oneLayer = false) {
     job.threads = threads;
-    PosterResult result = renderPoster(job);
+    PosterControl control;
+    if (oneLayer) {
+        const std::uint64_t bytes = 2 * posterMemory(job);
+        control.memoryLimit = [bytes] { return MemoryLimit{bytes, "MemAvailable"}; };
+    }
+    PosterResult result = renderPoster(job, control);
+    EXPECT_EQ(result.memory, posterMemory(job, oneLayer ? 1 : threadsFor(job)));
     EXPECT_EQ(result.status, PosterStatus::Finished) << result.message;
     return result;
 }
@@ -68,10 +76,12 @@ TEST_P(AnyThreads, SamePixels) {
     const PosterResult one = renderWith(job, 1);
     EXPECT_EQ(one.passes, 300001u);
     for (const int threads : {2, 3}) {
-        const PosterResult more = renderWith(job, threads);
-        EXPECT_EQ(more.image.argb, one.image.argb) << threads;
-        EXPECT_EQ(more.image.rgba16, one.image.rgba16) << threads;
-        EXPECT_EQ(more.passes, one.passes);
+        for (const bool oneLayer : {false, true}) {
+            const PosterResult more = renderWith(job, threads, oneLayer);
+            EXPECT_EQ(more.image.argb, one.image.argb) << threads << oneLayer;
+            EXPECT_EQ(more.image.rgba16, one.image.rgba16) << threads << oneLayer;
+            EXPECT_EQ(more.passes, one.passes);
+        }
     }
     // And the picture is not empty: the orbits reached some pixels, not all.
     std::set<std::uint32_t> colours(one.image.argb.begin(), one.image.argb.end());
@@ -173,7 +183,8 @@ TEST(PosterRender, ProgressFromNothingToEveryPass) {
     EXPECT_EQ(seen.back().passes, 200000u);
     for (const PosterProgress& progress : seen) {
         EXPECT_EQ(progress.totalPasses, 200000u);
-        EXPECT_EQ(progress.memory, posterMemory(job));
+        // The system has room for a layer per thread.
+        EXPECT_EQ(progress.memory, posterMemory(job, 2));
         EXPECT_EQ(progress.threads, 2);
     }
 }

@@ -220,7 +220,7 @@ void PosterDialog::showEstimate() {
         return;
     }
     const std::uint64_t bytes =
-        poster::posterMemory(posterJob(posterSettings(m_picture, *wanted, 0), 0));
+        poster::plannedMemory(posterJob(posterSettings(m_picture, *wanted, 0), 0), m_memoryLimit());
     m_memory->setText(QStringLiteral("etwa ") + QString::fromStdString(poster::memoryText(bytes)));
 }
 

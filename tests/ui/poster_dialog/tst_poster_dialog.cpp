@@ -253,18 +253,21 @@ void PosterDialogTest::passesAsAGermanReaderWritesThem() {
 
 void PosterDialogTest::theEstimateFollowsTheChoices() {
     auto* memory = child<QLabel>(m_dialog, "lbl_Poster_Speicher");
-    // Two orbits run on two threads, or on one where the process has a single core.
+    // Two orbits run on two threads, each with a layer of buffers of its own, or on one where
+    // the process has a single core.
     const bool twoThreads = poster::availableCores() >= 2;
-    // 1000 x 1000 with density: 16 bytes a pixel of sums, the picture twice at 4 bytes a pixel:
-    // 24 000 000 bytes = 22.89 MiB; 32 MiB for the program and 1 MiB a thread: 56.9 MiB.
+    // 1000 x 1000 with density: 16 bytes a pixel of sums per layer, the picture twice at 4
+    // bytes a pixel: 24 000 000 bytes = 22.89 MiB with one layer, 40 000 000 bytes = 38.15 MiB
+    // with two; 32 MiB for the program and 1 MiB a thread: 55.9 or 72.1 MiB.
     choose(1000, 1000, QStringLiteral("1000"), 2, 1, true);
     QCOMPARE(memory->text(),
-             twoThreads ? QStringLiteral("etwa 56,9 MiB") : QStringLiteral("etwa 55,9 MiB"));
-    // Without density a colour of 4 bytes for each of the 3 x 3 sub-samples: 36 000 000 bytes,
-    // with the picture twice 44 000 000 bytes = 41.96 MiB; with 34 MiB 76.0 MiB.
+             twoThreads ? QStringLiteral("etwa 72,1 MiB") : QStringLiteral("etwa 55,9 MiB"));
+    // Without density a colour of 4 bytes for each of the 3 x 3 sub-samples: 36 000 000 bytes a
+    // layer, with the picture twice 44 000 000 bytes = 41.96 MiB with one layer, 80 000 000
+    // bytes = 76.29 MiB with two: 75.0 or 110.3 MiB.
     choose(1000, 1000, QStringLiteral("1000"), 2, 3, false);
     QCOMPARE(memory->text(),
-             twoThreads ? QStringLiteral("etwa 76,0 MiB") : QStringLiteral("etwa 75,0 MiB"));
+             twoThreads ? QStringLiteral("etwa 110,3 MiB") : QStringLiteral("etwa 75,0 MiB"));
 }
 
 // The dialog renders, a file comes with the settings in its text chunks, and fraktale-render
