@@ -2,6 +2,9 @@
 // Passes per second of the run loop, plotting into an in-memory picture.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/choices.h"
 #include "engine/coefficients.h"
 #include "engine/examples.h"
@@ -69,10 +72,13 @@ void runExample11Framing(benchmark::State& state, int width, int height) {
     gen.Load();
     Settings settings;
     applyExample(settings, example(11));
-    settings.text(Field::txt_x_scala) = "0.45";
-    settings.text(Field::txt_y_scala) = "0.45";
-    settings.text(Field::txt_x_offset) = "0.16";
-    settings.text(Field::txt_y_offset) = "0";
+    const std::pair<Field, std::string> framing[] = {{Field::txt_x_scala, "0.45"},
+                                                     {Field::txt_y_scala, "0.45"},
+                                                     {Field::txt_x_offset, "0.16"},
+                                                     {Field::txt_y_offset, "0"}};
+    for (const auto& [field, text] : framing) {
+        settings.text(field) = text;
+    }
     makeChoices(gen, settings);
     enterFieldTexts(host, settings.fieldTexts);
     measure(state, gen, host, kPasses);

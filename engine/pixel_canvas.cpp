@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Clearing what was drawn: only the tiles drawn on since the last clear are filled.
+// Clearing what was drawn: only the pixels or tiles drawn on since the last clear are filled.
 #include "pixel_canvas.h"
 
 #include <algorithm>
@@ -27,6 +27,13 @@ std::uint64_t TouchedTiles::memoryFor(int width, int height) {
 
 void TouchedTiles::clear(std::uint32_t* pixels, std::int64_t stride, int width, int height,
                          std::uint32_t argb) noexcept {
+    if (m_marks <= kFewPixels) {
+        for (std::size_t i = 0; i < m_marks; ++i) {
+            pixels[m_few[i].y * stride + m_few[i].x] = argb;
+        }
+        forgetAll();
+        return;
+    }
     for (std::size_t i = 0; i < m_count; ++i) {
         const std::size_t tile = m_list[i];
         m_touched[tile] = 0;
@@ -40,6 +47,7 @@ void TouchedTiles::clear(std::uint32_t* pixels, std::int64_t stride, int width, 
         }
     }
     m_count = 0;
+    m_marks = 0;
 }
 
 void TouchedTiles::forgetAll() noexcept {
@@ -47,6 +55,7 @@ void TouchedTiles::forgetAll() noexcept {
         m_touched[m_list[i]] = 0;
     }
     m_count = 0;
+    m_marks = 0;
 }
 
 }  // namespace fraktale

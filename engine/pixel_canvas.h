@@ -2,6 +2,7 @@
 // The picture's pixels as the run loop plots into them, and what was drawn since a clear.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,9 @@ namespace fraktale {
 // Which tiles of a picture were drawn on since it was last cleared. Clearing then fills only
 // those tiles: everything else still has the background colour. A diverging orbit clears the
 // picture in every pass, so clearing must cost what was drawn, not what the picture measures
-// (1 GiB at 16384 x 16384 pixels).
+// (1 GiB at 16384 x 16384 pixels). Such an orbit draws a pixel or two between clears, so the
+// first few pixels are kept as well: while there are no more, only they are filled, not the
+// 32 rows of their tiles.
 class TouchedTiles {
 public:
     static constexpr int kTileShift = 5;  // tiles of 32 x 32 pixels, 4 KiB each
@@ -26,8 +29,13 @@ public:
     // The bytes the bookkeeping takes for a picture of that size.
     static std::uint64_t memoryFor(int width, int height);
 
-    // The hot path: one lookup, and one more store the first time a tile is drawn on.
+    static constexpr std::size_t kFewPixels = 8;
+
+    // The hot path: one lookup, one store of the pixel (past the few, into the last slot, which
+    // costs no branch), and one more store the first time a tile is drawn on.
     void mark(Pixel p) noexcept {
+        m_few[std::min(m_marks, kFewPixels)] = p;
+        ++m_marks;
         const std::size_t tile = static_cast<std::size_t>(p.y >> kTileShift) * m_columns +
                                  static_cast<std::size_t>(p.x >> kTileShift);
         if (m_touched[tile] == 0) {
@@ -50,6 +58,8 @@ private:
     std::vector<std::uint8_t> m_touched;  // per tile: drawn on since the last clear
     std::vector<std::uint32_t> m_list;    // the first m_count entries: the tiles drawn on
     std::size_t m_count = 0;
+    std::array<Pixel, kFewPixels + 1> m_few{};  // the first pixels marked since the last clear
+    std::size_t m_marks = 0;                    // pixels marked since the last clear
 };
 
 // A 32-bit RGB pixel buffer that the host owns and the run loop plots into. Every pixel set

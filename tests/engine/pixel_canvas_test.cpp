@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Clearing costs what was drawn: only tiles drawn on since the last clear are filled again.
+// Clearing costs what was drawn: only pixels or tiles drawn on since the last clear are filled
+// again.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -52,50 +53,81 @@ TEST_P(Tiles, ClearRestoresExactlyTheTilesDrawnOn) {
         EXPECT_EQ(picture.at(p.x, p.y), kMark);
     }
     EXPECT_EQ(picture.touched.touchedCount(), c.tiles);
-    // A pixel changed behind the canvas's back in a tile nobody drew on shows what a clear
-    // touches: it stays. Tiles drawn on are filled whole.
+    // A pixel changed behind the canvas's back shows what a clear touches. A few pixels drawn
+    // since the last clear are filled alone; more fill their tiles whole, and a tile nobody drew
+    // on is never touched.
+    const bool fewPixels = c.plots.size() <= TouchedTiles::kFewPixels;
     const auto sameTile = [](Pixel a, Pixel b) {
         return a.x / 32 == b.x / 32 && a.y / 32 == b.y / 32;
     };
-    long poisoned = 0;
-    for (const Pixel candidate : {Pixel{0, 0}, Pixel{300, 300}, Pixel{40, 100}}) {
-        if (candidate.x < c.width && candidate.y < c.height &&
-            std::none_of(c.plots.begin(), c.plots.end(),
-                         [&](Pixel p) { return sameTile(p, candidate); })) {
-            picture.pixels[std::size_t(candidate.y) * c.width + candidate.x] = kPoison;
-            ++poisoned;
+    long poisoned = 0, stays = 0;
+    for (const Pixel candidate : {Pixel{0, 0}, Pixel{1, 1}, Pixel{30, 30}, Pixel{300, 300},
+                                  Pixel{40, 100}, Pixel{598, 531}}) {
+        if (candidate.x >= c.width || candidate.y >= c.height ||
+            std::any_of(c.plots.begin(), c.plots.end(),
+                        [&](Pixel p) { return p.x == candidate.x && p.y == candidate.y; })) {
+            continue;
         }
+        picture.pixels[std::size_t(candidate.y) * c.width + candidate.x] = kPoison;
+        ++poisoned;
+        const bool drawnTile = std::any_of(c.plots.begin(), c.plots.end(),
+                                           [&](Pixel p) { return sameTile(p, candidate); });
+        stays += fewPixels || !drawnTile ? 1 : 0;
     }
+    ASSERT_GT(poisoned, 0);
     picture.clear();
     EXPECT_EQ(picture.touched.touchedCount(), 0u);
     for (const Pixel p : c.plots) {
         EXPECT_EQ(picture.at(p.x, p.y), kBlack) << p.x << "," << p.y;
     }
     const auto left = std::count(picture.pixels.begin(), picture.pixels.end(), kPoison);
-    EXPECT_EQ(left, poisoned);
+    EXPECT_EQ(left, stays);
     EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kMark), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PixelCanvas, Tiles,
-    ::testing::Values(TileCase{"nothing", 600, 533, {}, 0},
-                      TileCase{"one_pixel_twice", 600, 533, {{10, 10}, {10, 10}}, 1},
-                      TileCase{"same_tile", 600, 533, {{0, 0}, {31, 31}, {31, 0}}, 1},
-                      TileCase{
-                          "neighbour_tiles", 600, 533, {{31, 31}, {32, 31}, {31, 32}, {32, 32}}, 4},
-                      // 600 = 18 tiles of 32 and 24 pixels; 533 = 16 tiles and 21 pixels.
-                      TileCase{"last_partial_tile", 600, 533, {{599, 532}, {576, 512}}, 1},
-                      TileCase{"corners", 600, 533, {{0, 0}, {599, 0}, {0, 532}, {599, 532}}, 4},
-                      TileCase{"smaller_than_a_tile", 5, 3, {{4, 2}, {0, 0}}, 1}),
+    ::testing::Values(
+        TileCase{"nothing", 600, 533, {}, 0},
+        TileCase{"one_pixel_twice", 600, 533, {{10, 10}, {10, 10}}, 1},
+        TileCase{"same_tile", 600, 533, {{0, 0}, {31, 31}, {31, 0}}, 1},
+        TileCase{"neighbour_tiles", 600, 533, {{31, 31}, {32, 31}, {31, 32}, {32, 32}}, 4},
+        // 600 = 18 tiles of 32 and 24 pixels; 533 = 16 tiles and 21 pixels.
+        TileCase{"last_partial_tile", 600, 533, {{599, 532}, {576, 512}}, 1},
+        TileCase{"corners", 600, 533, {{0, 0}, {599, 0}, {0, 532}, {599, 532}}, 4},
+        TileCase{"smaller_than_a_tile", 5, 3, {{4, 2}, {0, 0}}, 1},
+        // Eight pixels are the few kept; the ninth fills the tiles whole.
+        TileCase{"eight_pixels",
+                 600,
+                 533,
+                 {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {599, 532}},
+                 2},
+        TileCase{"nine_pixels",
+                 600,
+                 533,
+                 {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {599, 532}},
+                 2},
+        TileCase{"same_pixel_nine_times",
+                 600,
+                 533,
+                 {{5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}},
+                 1}),
     [](const ::testing::TestParamInfo<TileCase>& c) { return std::string(c.param.name); });
 
 TEST(PixelCanvas, EveryTileTouchedAndForgotten) {
     // A picture of one tile: the list of touched tiles is full, and nothing reads beyond it.
     Picture picture(5, 3);
     picture.canvas().set({4, 2}, kMark);
+    std::fill(picture.pixels.begin(), picture.pixels.end(), kBlack);
     picture.touched.forgetAll();
     EXPECT_EQ(picture.touched.touchedCount(), 0u);
-    picture.canvas().set({0, 0}, kMark);
+    // Every pixel, more than the few kept: the clear fills the tile.
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            picture.canvas().set({x, y}, kMark);
+        }
+    }
+    EXPECT_EQ(picture.touched.touchedCount(), 1u);
     picture.clear();
     EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kBlack), 5 * 3);
 }
