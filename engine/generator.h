@@ -72,11 +72,9 @@ private:
     bool readFields();  // reads (see readStartFields), then stores; false when a field is refused
     void applyStartReading(const StartReading& reading);
     void runPasses(std::uint64_t passLimit);
-    // The passes between two pumps, one instance per matrix form and formula (run_loop.cpp).
-    struct RunContext;
-    template <int Form, int Formula>
-    bool runStretch(RunContext& run, std::uint64_t end);
-    friend struct StretchTable;
+    // Runs the passes between two pumps, once per compiled variant of the loop (pass_loop.h).
+    template <class Variant>
+    friend struct PassLoop;
 
     RunHost& m_host;
     Random m_random;

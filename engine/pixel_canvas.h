@@ -110,7 +110,9 @@ public:
         m_next = (m_next + 1) % kDelay;
     }
 
-    void flush() noexcept {
+    // Always inlined: the run loop is compiled once per processor variant, and an out-of-line
+    // copy would be shared by all of them.
+    [[gnu::always_inline]] void flush() noexcept {
         for (unsigned i = 0; i < kDelay; ++i) {
             Slot& slot = m_slots[(m_next + i) % kDelay];
             *slot.at = slot.argb;

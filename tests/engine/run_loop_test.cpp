@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine_fixture.h"
+#include "loop_variants.h"
 #include "param_names.h"
 
 namespace fraktale {
@@ -147,7 +148,16 @@ TEST_F(RunTest, TheFirstUnreadableFieldInReadingOrderIsReported) {
 
 // --- Passes --------------------------------------------------------------------------------
 
-TEST_F(RunTest, RunsToThePassLimitAndShowsTheCounter) {
+// The passes once per variant of the run loop this machine can run.
+class Passes : public RunTest, public ::testing::WithParamInterface<LoopVariantInfo> {
+protected:
+    void SetUp() override { testing_support::useOrSkip(m_variant, GetParam()); }
+
+private:
+    testing_support::UsingLoopVariant m_variant;
+};
+
+TEST_P(Passes, RunsToThePassLimitAndShowsTheCounter) {
     exampleOne();
     gen.Run_Start(2500);
     EXPECT_EQ(log.records.size(), 2500u);
@@ -159,7 +169,7 @@ TEST_F(RunTest, RunsToThePassLimitAndShowsTheCounter) {
     EXPECT_EQ(host.clearCount(), 0);
 }
 
-TEST_F(RunTest, PlotsTheStartPointFirstAndAQuarterRightOfTheCentre) {
+TEST_P(Passes, PlotsTheStartPointFirstAndAQuarterRightOfTheCentre) {
     setFields({{Field::txt_x_Start, "0,25"}, {Field::txt_y_Start, "0"}});
     setScales("1,000");
     gen.Run_Start(1);
@@ -168,7 +178,7 @@ TEST_F(RunTest, PlotsTheStartPointFirstAndAQuarterRightOfTheCentre) {
     EXPECT_EQ(host.pixelAt(450, 266), log.records[0].argb);  // 600 wide, 533 high
 }
 
-TEST_F(RunTest, FarAwayPointsAreReseededBeforePlotting) {
+TEST_P(Passes, FarAwayPointsAreReseededBeforePlotting) {
     setFields({{Field::txt_x_Start, "0"}, {Field::txt_x_offset, "1000000"}});
     gen.Run_Start(1);
     EXPECT_EQ(log.records[0].px, 1000000.0);  // exactly the limit is still plotted
@@ -183,7 +193,7 @@ TEST_F(RunTest, FarAwayPointsAreReseededBeforePlotting) {
     EXPECT_EQ(host.clearCount(), 0);
 }
 
-TEST_F(RunTest, MatrixOverflowResetsAndTheRunGoesOn) {
+TEST_P(Passes, MatrixOverflowResetsAndTheRunGoesOn) {
     setGrid({"0", "0", "0", "0", "0", "0", "0", "0", "1e30", "0", "0", "0"});
     setFields({{Field::txt_z_Start, "1"}});
     gen.Run_Start(200);
@@ -198,13 +208,13 @@ TEST_F(RunTest, MatrixOverflowResetsAndTheRunGoesOn) {
     EXPECT_GT(resets, 20);  // it recurs every few passes
 }
 
-TEST_F(RunTest, AHugeCoefficientOfXNeverFails) {
+TEST_P(Passes, AHugeCoefficientOfXNeverFails) {
     setGrid({"1e30", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
     gen.Run_Start(2000);
     EXPECT_EQ(host.clearCount(), 0);
 }
 
-TEST_F(RunTest, FormulaOverflowRestartsFromTheResetPoint) {
+TEST_P(Passes, FormulaOverflowRestartsFromTheResetPoint) {
     gen.Matrix_Nr = 6;
     gen.Fktn = 10;
     setGrid({"0", "0", "0", "0", "0", "0", "0", "0", "0", "3e38", "3e38", "3e38"});
@@ -215,7 +225,7 @@ TEST_F(RunTest, FormulaOverflowRestartsFromTheResetPoint) {
     EXPECT_EQ(log.records[1].py, double(0.02f));
 }
 
-TEST_F(RunTest, SignAlternationFollowsTheDice) {
+TEST_P(Passes, SignAlternationFollowsTheDice) {
     // Coefficient -> index of the die whose value is its exponent, for forms 1/3 and the others.
     struct Pairing {
         float GeneratorState::*coefficient;
@@ -245,7 +255,7 @@ TEST_F(RunTest, SignAlternationFollowsTheDice) {
     }
 }
 
-TEST_F(RunTest, FixedDiceAreAllOne) {
+TEST_P(Passes, FixedDiceAreAllOne) {
     gen.Eigen = 1;
     gen.Roll_Dice();
     EXPECT_EQ(std::tuple(gen.w[1], gen.w[2], gen.w[3], gen.zz), std::tuple(1, 1, 1, 1.0f));
@@ -265,7 +275,7 @@ TEST_F(RunTest, FixedDiceAreAllOne) {
 
 // --- Runs and the host ---------------------------------------------------------------------
 
-TEST_F(RunTest, HaltEndsTheRunAfterTheCurrentPass) {
+TEST_P(Passes, HaltEndsTheRunAfterTheCurrentPass) {
     host.onPump([&](const RunProgress& progress) {
         if (progress.passes == 40) {
             gen.halt = true;
@@ -276,7 +286,7 @@ TEST_F(RunTest, HaltEndsTheRunAfterTheCurrentPass) {
     EXPECT_EQ(text(Field::txt_Iterat), "41");
 }
 
-TEST_F(RunTest, AStartDuringARunNestsAndHaltEndsBoth) {
+TEST_P(Passes, AStartDuringARunNestsAndHaltEndsBoth) {
     int nestedAt = -1;
     host.onPump([&](const RunProgress& progress) {
         if (gen.runDepth() == 1 && progress.passes == 10 && nestedAt < 0) {
@@ -294,7 +304,7 @@ TEST_F(RunTest, AStartDuringARunNestsAndHaltEndsBoth) {
 
 // Start pressed in every run's first pump nests run inside run, 64 deep; the Start pressed
 // inside the 64th is ignored (the stack holds one run loop per level), and all 64 end.
-TEST_F(RunTest, StartsNestAtMostSixtyFourDeep) {
+TEST_P(Passes, StartsNestAtMostSixtyFourDeep) {
     int deepest = 0, starts = 1;
     host.onPump([&](const RunProgress& progress) {
         deepest = std::max(deepest, gen.runDepth());
@@ -309,7 +319,7 @@ TEST_F(RunTest, StartsNestAtMostSixtyFourDeep) {
     EXPECT_EQ(gen.runDepth(), 0);
 }
 
-TEST_F(RunTest, ANestedRunEndingByItsLimitLetsTheOuterRunGoOn) {
+TEST_P(Passes, ANestedRunEndingByItsLimitLetsTheOuterRunGoOn) {
     bool nested = false;
     host.onPump([&](const RunProgress& progress) {
         if (!nested && progress.passes == 3) {
@@ -322,7 +332,7 @@ TEST_F(RunTest, ANestedRunEndingByItsLimitLetsTheOuterRunGoOn) {
     EXPECT_EQ(text(Field::txt_Iterat), "50");
 }
 
-TEST_F(RunTest, AQuitRequestReturnsAtOnceFromEveryLevel) {
+TEST_P(Passes, AQuitRequestReturnsAtOnceFromEveryLevel) {
     host.onPump([&](const RunProgress& progress) {
         if (gen.runDepth() == 1 && progress.passes == 3) {
             gen.Run_Start(1000);
@@ -335,7 +345,7 @@ TEST_F(RunTest, AQuitRequestReturnsAtOnceFromEveryLevel) {
     EXPECT_EQ(gen.runDepth(), 0);
 }
 
-TEST_F(RunTest, NeuDuringARunContinuesFromTheResetState) {
+TEST_P(Passes, NeuDuringARunContinuesFromTheResetState) {
     setScales("1");
     host.onPump([&](const RunProgress& progress) {
         if (progress.passes == 5) {
@@ -348,7 +358,7 @@ TEST_F(RunTest, NeuDuringARunContinuesFromTheResetState) {
     EXPECT_EQ(host.viewport().width, 1000000);
 }
 
-TEST_F(RunTest, TheFirstRunAfterLoadSeesNoDiceSum) {
+TEST_P(Passes, TheFirstRunAfterLoadSeesNoDiceSum) {
     EXPECT_EQ(gen.zz, 0.0f);
     gen.Matrix_Nr = 2;
     setGrid({"0", "0", "0", "0", "0", "0", "0", "0", "0", "5", "5", "5"});
@@ -357,6 +367,9 @@ TEST_F(RunTest, TheFirstRunAfterLoadSeesNoDiceSum) {
     EXPECT_EQ(log.records[1].px, 0.0);
     EXPECT_EQ(log.records[1].py, 0.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(RunLoop, Passes, testing_support::allLoopVariants(),
+                         testing_support::ByVariant());
 
 // --- Reproducibility -----------------------------------------------------------------------
 

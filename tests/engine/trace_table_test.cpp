@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "loop_variants.h"
 #include "param_names.h"
 #include "trace_hash.h"
 #include "trace_runs.h"
@@ -44,10 +45,11 @@ struct TraceCase {
     std::uint64_t expected;
 };
 
-class TraceTable : public ::testing::TestWithParam<TraceCase> {};
+// Every variant of the run loop this machine can run must draw the same runs.
+class TraceTable : public testing_support::PerLoopVariant<TraceCase> {};
 
 TEST_P(TraceTable, MatchesTheRecordedRun) {
-    const TraceCase& c = GetParam();
+    const TraceCase& c = row();
     const TraceResult result = trace(c.settings);
     EXPECT_EQ(hexHash(result.hash), hexHash(c.expected))
         << "resets " << result.resets << ", painted " << result.painted;
@@ -122,8 +124,10 @@ std::vector<TraceCase> traceCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, TraceTable, ::testing::ValuesIn(traceCases()),
-                         testing_support::ByName());
+INSTANTIATE_TEST_SUITE_P(Runs, TraceTable,
+                         ::testing::Combine(testing_support::allLoopVariants(),
+                                            ::testing::ValuesIn(traceCases())),
+                         testing_support::ByVariantAndName());
 
 }  // namespace
 }  // namespace fraktale

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "loop_variants.h"
 #include "trace_hash.h"
 #include "trace_runs.h"
 
@@ -31,10 +32,10 @@ void PrintTo(const UnobservedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class UnobservedRun : public ::testing::TestWithParam<UnobservedCase> {};
+class UnobservedRun : public testing_support::PerLoopVariant<UnobservedCase> {};
 
 TEST_P(UnobservedRun, EndsInTheSameStateAndPicture) {
-    const UnobservedCase& c = GetParam();
+    const UnobservedCase& c = row();
     TraceRun observed(c.settings);
     TraceRun unobserved(c.settings);
     observed.host.setPumpInterval(c.pumpInterval);
@@ -94,10 +95,10 @@ std::vector<UnobservedCase> unobservedCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(RunLoop, UnobservedRun, ::testing::ValuesIn(unobservedCases()),
-                         [](const ::testing::TestParamInfo<UnobservedCase>& row) {
-                             return row.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(RunLoop, UnobservedRun,
+                         ::testing::Combine(testing_support::allLoopVariants(),
+                                            ::testing::ValuesIn(unobservedCases())),
+                         testing_support::ByVariantAndName());
 
 // Without an observer the loop looks at Halt only where it can have changed: in the pump.
 TEST(UnobservedHalt, EndsTheRunAfterThePassFollowingThePump) {
