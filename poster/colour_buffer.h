@@ -27,17 +27,6 @@ public:
         }
     }
 
-    // Takes another buffer's sub-samples first..end-1 where a higher orbit drew them. The two
-    // hold different orbits, so that is the order-free merge of the plots.
-    void mergeFrom(const ColourBuffer& other, std::size_t first, std::size_t end) {
-        for (std::size_t sample = first; sample < end; ++sample) {
-            // Only where the other reached, so that pages no orbit wrote stay without memory.
-            if (other.m_entries[sample] > m_entries[sample]) {
-                m_entries[sample] = other.m_entries[sample];
-            }
-        }
-    }
-
     // 0 when no orbit reached the sub-sample, else 0xTTRRGGBB with T the orbit's number + 1.
     std::uint32_t entry(std::size_t sample) const { return m_entries[sample]; }
 

@@ -25,35 +25,6 @@ void DensityBuffer::recordWrap(std::size_t pixel, Channel channel) {
     ++m_wraps[pixel][channel];
 }
 
-void DensityBuffer::addFrom(const DensityBuffer& other, std::size_t first, std::size_t end) {
-    // Pixels the other layer never reached are left alone, so that pages no orbit wrote stay
-    // without memory.
-    for (std::size_t pixel = first; pixel < end; ++pixel) {
-        const auto& added = other.m_cells[pixel].counts;
-        const bool covered = m_coverage.size() != 0 && other.m_coverage[pixel] != 0;
-        if (added == std::array<std::uint32_t, 4>{} && !covered) {
-            continue;
-        }
-        std::uint32_t* cell = m_cells[pixel].counts.data();
-        for (const Channel channel : {kHits, kRed, kGreen, kBlue}) {
-            addTo(cell[channel], added[channel], pixel, channel);
-        }
-        if (covered) {
-            m_coverage[pixel] =
-                static_cast<std::uint16_t>(m_coverage[pixel] | other.m_coverage[pixel]);
-        }
-    }
-}
-
-void DensityBuffer::addWrapsFrom(const DensityBuffer& other) {
-    const std::lock_guard lock(m_wrapsLock);
-    for (const auto& [pixel, wraps] : other.m_wraps) {
-        for (std::size_t channel = 0; channel < wraps.size(); ++channel) {
-            m_wraps[pixel][channel] += wraps[channel];
-        }
-    }
-}
-
 DensityBuffer::Totals DensityBuffer::totals(std::size_t pixel) const {
     const auto& counts = m_cells[pixel].counts;
     std::array<std::uint64_t, 4> wraps{};

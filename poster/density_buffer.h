@@ -46,11 +46,6 @@ public:
         }
     }
 
-    // Adds another buffer's pixels first..end-1 to this one's, as if their hits had come here;
-    // threads may add disjoint ranges at once. Then addWrapsFrom, once, on one thread.
-    void addFrom(const DensityBuffer& other, std::size_t first, std::size_t end);
-    void addWrapsFrom(const DensityBuffer& other);
-
     // Exact totals once every thread has finished.
     Totals totals(std::size_t pixel) const;
     // The sub-samples reached, one bit each; without coverage, all bits of a pixel with hits.

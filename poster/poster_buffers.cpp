@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "row_bands.h"
-
 namespace fraktale::poster {
 
 namespace {
@@ -213,38 +211,38 @@ std::uint64_t PosterBuffers::memoryFor(int width, int height, const PosterOption
            static_cast<std::uint64_t>(std::max(layerCount, 1));
 }
 
-void PosterBuffers::mergeLayers(int threads) {
-    if (layers.size() < 2) {
-        return;
+DensityBuffer::Totals PosterBuffers::totals(std::size_t pixel) const {
+    DensityBuffer::Totals sum;
+    for (const auto& layer : layers) {
+        const DensityBuffer::Totals part = layer->density->totals(pixel);
+        sum.hits += part.hits;
+        sum.red += part.red;
+        sum.green += part.green;
+        sum.blue += part.blue;
     }
-    BufferLayer& into = *layers.front();
-    // Rows of entries: pixels in density mode, sub-samples otherwise.
-    const int rows = into.density ? height : height * supersampling;
-    const std::size_t rowLength =
-        static_cast<std::size_t>(into.density ? width : width * supersampling);
-    forRowBands(rows, threads, [&](int first, int end) {
-        const std::size_t from = static_cast<std::size_t>(first) * rowLength;
-        const std::size_t to = static_cast<std::size_t>(end) * rowLength;
-        for (std::size_t layer = 1; layer < layers.size(); ++layer) {
-            if (into.density) {
-                into.density->addFrom(*layers[layer]->density, from, to);
-            } else {
-                into.colours->mergeFrom(*layers[layer]->colours, from, to);
-            }
-        }
-    });
-    for (std::size_t layer = 1; layer < layers.size(); ++layer) {
-        if (into.density) {
-            into.density->addWrapsFrom(*layers[layer]->density);
-        }
+    return sum;
+}
+
+std::uint16_t PosterBuffers::coverage(std::size_t pixel) const {
+    std::uint16_t reached = 0;
+    for (const auto& layer : layers) {
+        reached = static_cast<std::uint16_t>(reached | layer->density->coverage(pixel));
     }
-    layers.resize(1);
+    return reached;
+}
+
+std::uint32_t PosterBuffers::entry(std::size_t sample) const {
+    std::uint32_t highest = 0;
+    for (const auto& layer : layers) {
+        highest = std::max(highest, layer->colours->entry(sample));
+    }
+    return highest;
 }
 
 std::unique_ptr<OrbitPlotter> makePlotter(PosterBuffers& buffers, int orbit, int layer,
                                           PassObserver* next) {
-    return buffers.layers.front()->density ? plotterFor<true>(buffers, orbit, layer, next)
-                                           : plotterFor<false>(buffers, orbit, layer, next);
+    return buffers.density() ? plotterFor<true>(buffers, orbit, layer, next)
+                             : plotterFor<false>(buffers, orbit, layer, next);
 }
 
 }  // namespace fraktale::poster

@@ -29,9 +29,9 @@ struct BufferLayer {
 };
 
 // The layers a poster's threads draw into. With a layer for every thread each draws alone, and
-// at the end the layers are added into the first: two threads that shared one layer would pass
-// its cache lines back and forth for every pixel both orbits reach, which is most of them.
-// When memory holds fewer layers, threads share them band by band under locks.
+// the picture is finished from all of them: two threads that shared one layer would pass its
+// cache lines back and forth for every pixel both orbits reach, which is most of them. When
+// memory holds fewer layers, threads share them band by band under locks.
 struct PosterBuffers {
     int width = 0, height = 0;  // output pixels
     int supersampling = 1;
@@ -50,15 +50,19 @@ struct PosterBuffers {
     static std::uint64_t memoryFor(int width, int height, const PosterOptions& options,
                                    int layerCount = 1);
 
+    bool density() const { return layers.front()->density.has_value(); }
     // The layer thread t draws into.
     int layerOf(int thread) const { return thread % static_cast<int>(layers.size()); }
-    // Adds every layer into the first, on up to `threads` threads, and frees the others.
-    void mergeLayers(int threads);
-    // What the picture is finished from, once the layers are merged.
-    const BufferLayer& merged() const { return *layers.front(); }
     std::mutex& bandLock(int layer, std::size_t band) {
         return bandLocks[static_cast<std::size_t>(layer) * bandCount + band];
     }
+
+    // What all layers hold together, once every thread has finished. Density: the exact sums
+    // and the sub-samples reached of an output pixel. Otherwise a sub-sample's entry: the
+    // layers hold different orbits, so the highest orbit's is the largest.
+    DensityBuffer::Totals totals(std::size_t pixel) const;
+    std::uint16_t coverage(std::size_t pixel) const;
+    std::uint32_t entry(std::size_t sample) const;
 };
 
 // Receives every pass of one orbit: maps its plotted position onto the sub-sample grid, as the

@@ -67,14 +67,14 @@ private:
 
 // Brightness = (log(1 + hits) / log(1 + most hits)) ^ (1 / gamma) x brightness factor; the
 // colour is the mean colour times it. Sparse pixels stay visible, dense ones do not saturate.
-void finishDensity(const DensityBuffer& buffer, const PosterBuffers& buffers,
-                   const PosterOptions& options, Writer& writer, int threads) {
+void finishDensity(const PosterBuffers& buffers, const PosterOptions& options, Writer& writer,
+                   int threads) {
     std::atomic<std::uint64_t> most{0};
     forRowBands(buffers.height, threads, [&](int first, int end) {
         std::uint64_t bandMost = 0;
         for (std::size_t pixel = pixelCount(buffers.width, first);
              pixel < pixelCount(buffers.width, end); ++pixel) {
-            bandMost = std::max(bandMost, buffer.totals(pixel).hits);
+            bandMost = std::max(bandMost, buffers.totals(pixel).hits);
         }
         std::uint64_t seen = most.load();
         while (bandMost > seen && !most.compare_exchange_weak(seen, bandMost)) {
@@ -86,7 +86,7 @@ void finishDensity(const DensityBuffer& buffer, const PosterBuffers& buffers,
     forRowBands(buffers.height, threads, [&](int first, int end) {
         for (std::size_t pixel = pixelCount(buffers.width, first);
              pixel < pixelCount(buffers.width, end); ++pixel) {
-            const DensityBuffer::Totals totals = buffer.totals(pixel);
+            const DensityBuffer::Totals totals = buffers.totals(pixel);
             if (totals.hits == 0) {
                 writer.put(pixel, {});
                 continue;
@@ -101,15 +101,14 @@ void finishDensity(const DensityBuffer& buffer, const PosterBuffers& buffers,
                     .red = static_cast<double>(totals.red) * scale,
                     .green = static_cast<double>(totals.green) * scale,
                     .blue = static_cast<double>(totals.blue) * scale,
-                    .alpha = static_cast<double>(std::popcount(buffer.coverage(pixel))) / samples,
+                    .alpha = static_cast<double>(std::popcount(buffers.coverage(pixel))) / samples,
                 });
         }
     });
 }
 
 // The box filter: the mean colour of the sub-samples reached, and the share of them reached.
-void finishColours(const ColourBuffer& buffer, const PosterBuffers& buffers, Writer& writer,
-                   int threads) {
+void finishColours(const PosterBuffers& buffers, Writer& writer, int threads) {
     const int s = buffers.supersampling;
     const std::size_t subWidth = static_cast<std::size_t>(buffers.width) * s;
     forRowBands(buffers.height, threads, [&](int first, int end) {
@@ -119,8 +118,8 @@ void finishColours(const ColourBuffer& buffer, const PosterBuffers& buffers, Wri
                 for (int dy = 0; dy < s; ++dy) {
                     for (int dx = 0; dx < s; ++dx) {
                         const std::uint32_t entry =
-                            buffer.entry((static_cast<std::size_t>(y) * s + dy) * subWidth +
-                                         static_cast<std::size_t>(x) * s + dx);
+                            buffers.entry((static_cast<std::size_t>(y) * s + dy) * subWidth +
+                                          static_cast<std::size_t>(x) * s + dx);
                         if (entry != 0) {
                             ++reached;
                             red += entry >> 16 & 0xFF;
@@ -162,11 +161,10 @@ PosterImage finishPoster(const PosterBuffers& buffers, const PosterOptions& opti
         image.argb.resize(pixelCount(image.width, image.height));
     }
     Writer writer(image, background, options.transparent);
-    const BufferLayer& layer = buffers.merged();
-    if (layer.density) {
-        finishDensity(*layer.density, buffers, options, writer, threads);
+    if (buffers.density()) {
+        finishDensity(buffers, options, writer, threads);
     } else {
-        finishColours(*layer.colours, buffers, writer, threads);
+        finishColours(buffers, writer, threads);
     }
     return image;
 }

@@ -23,7 +23,7 @@ struct PosterImage {
     static std::uint64_t memoryFor(int width, int height, int depth);
 };
 
-// Filters the merged layer's sub-samples down with a box filter, applies the density brightness and
+// Filters the layers' sub-samples down with a box filter, applies the density brightness and
 // lays the result over the background, or leaves it transparent. Rows are shared among the given
 // number of threads; every pixel comes out the same however many there are.
 PosterImage finishPoster(const PosterBuffers& buffers, const PosterOptions& options, Rgb background,

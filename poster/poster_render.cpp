@@ -167,7 +167,6 @@ PosterResult renderPoster(const PosterJob& job, const PosterControl& control) {
             return result;
         }
         reporter.report(result.passes, true);
-        buffers.mergeLayers(threads);
         const Rgb background =
             backgroundByName(job.picture.background).value_or(kStartBackgroundColour);
         result.image = finishPoster(buffers, job.options, background, threads);

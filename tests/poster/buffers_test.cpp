@@ -29,12 +29,12 @@ TEST(DensityBuffer, SumsStayExactPastThirtyTwoBits) {
     EXPECT_EQ(buffer.totals(0), DensityBuffer::Totals{});
 }
 
-// Two threads share one layer under the band locks, or draw into a layer each that is added
-// into the first at the end.
+// Two threads share one layer under the band locks, or draw into a layer each; the buffers
+// give what the layers hold together.
 class Layers : public ::testing::TestWithParam<int> {};
 
 // Two orbits on two threads pour their passes into one pixel through their plotters: the
-// totals are exact past 32 bits (with two layers the merge carries them past).
+// totals are exact past 32 bits (with two layers their sum goes past).
 TEST_P(Layers, ThreadsGiveTheSameTotals) {
     PosterBuffers buffers(2, 1, {.orbits = 2, .density = true}, 2, GetParam());
     EXPECT_EQ(buffers.locked, GetParam() == 1);
@@ -47,13 +47,12 @@ TEST_P(Layers, ThreadsGiveTheSameTotals) {
         plotter->finish();
     };
     { std::jthread first(draw, 0, 0xFFFFFFFF), second(draw, 1, 0xFFFFFF00); }
-    buffers.mergeLayers(2);
-    ASSERT_EQ(buffers.layers.size(), 1u);
-    const DensityBuffer& merged = *buffers.merged().density;
     const std::uint64_t hits = std::uint64_t{kWhiteHits / 2} * 2;
-    EXPECT_EQ(merged.totals(1), (DensityBuffer::Totals{hits, hits * 255, hits * 255,
-                                                       std::uint64_t{kWhiteHits / 2} * 255}));
-    EXPECT_EQ(merged.totals(0), DensityBuffer::Totals{});
+    EXPECT_EQ(buffers.totals(1), (DensityBuffer::Totals{hits, hits * 255, hits * 255,
+                                                        std::uint64_t{kWhiteHits / 2} * 255}));
+    EXPECT_EQ(buffers.totals(0), DensityBuffer::Totals{});
+    EXPECT_EQ(buffers.coverage(1), 1);
+    EXPECT_EQ(buffers.coverage(0), 0);
 }
 
 TEST(DensityBuffer, CoverageKeepsTheSubSamplesReached) {
@@ -99,8 +98,7 @@ TEST_P(Layers, ThreadsKeepTheHighestOrbitsLatestColour) {
         plotter->finish();
     };
     { std::jthread low(draw, 0, buffers.layerOf(1)), high(draw, 1, buffers.layerOf(0)); }
-    buffers.mergeLayers(2);
-    EXPECT_EQ(buffers.merged().colours->entry(0), orbitTag(1) << 24 | kPasses);
+    EXPECT_EQ(buffers.entry(0), orbitTag(1) << 24 | kPasses);
 }
 
 INSTANTIATE_TEST_SUITE_P(PosterBuffers, Layers, ::testing::Values(1, 2), [](const auto& param) {
