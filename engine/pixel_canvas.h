@@ -108,16 +108,21 @@ public:
         *slot.at = slot.argb;
         slot = {at, argb};
         m_next = (m_next + 1) % kDelay;
+        ++m_queued;
     }
 
+    // Writes the queued pixels, oldest first: the newest slots, as many as were queued since the
+    // last flush. A diverging orbit flushes before every clear, after a pass or two.
     // Always inlined: the run loop is compiled once per processor variant, and an out-of-line
     // copy would be shared by all of them.
     [[gnu::always_inline]] void flush() noexcept {
-        for (unsigned i = 0; i < kDelay; ++i) {
+        const std::size_t queued = std::min<std::size_t>(m_queued, kDelay);
+        for (std::size_t i = kDelay - queued; i < kDelay; ++i) {
             Slot& slot = m_slots[(m_next + i) % kDelay];
             *slot.at = slot.argb;
             slot = {&m_sink, 0};
         }
+        m_queued = 0;
     }
 
 private:
@@ -128,6 +133,7 @@ private:
     std::uint32_t m_sink = 0;  // where empty slots write
     std::array<Slot, kDelay> m_slots;
     unsigned m_next = 0;
+    std::size_t m_queued = 0;  // puts since the last flush (not a pixel's type: no aliasing)
 };
 
 }  // namespace fraktale

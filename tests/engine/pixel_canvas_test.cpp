@@ -228,6 +228,11 @@ TEST(DelayedPixels, TheLaterOfTwoWritesToOnePixelStays) {
     delayed.flush();
     EXPECT_EQ(pixels[1], kPoison);
     EXPECT_EQ(pixels[2], kMark);
+    // A few writes after a flush land in their order too.
+    delayed.put(&pixels[3], kMark);
+    delayed.put(&pixels[3], kPoison);
+    delayed.flush();
+    EXPECT_EQ(pixels[3], kPoison);
 }
 
 TEST(PixelCanvas, PicturesBeyondTwoToTheTwentyPixelsDelayTheirWrites) {
