@@ -452,8 +452,10 @@ std::optional<std::string> applySetting(RenderSettings& settings, const Token& t
             // A single field takes the whole text: a comma in it is Start's to refuse.
             std::vector<std::string> elements =
                 target.count == 1 ? std::vector<std::string>{value} : splitList(value);
+            // Two equal halves are x and y on purpose, as the normalised list writes a single
+            // value that filled both ("010" as "010,010").
             if (commandLine && option.commaIsSeparator && elements.size() == 2 &&
-                looksLikeDecimalComma(elements[1])) {
+                elements[0] != elements[1] && looksLikeDecimalComma(elements[1])) {
                 return decimalCommaHint(elements);
             }
             if (elements.size() == 1 && target.oneFillsAll) {

@@ -365,6 +365,11 @@ std::vector<RenderSettings> variedSettings() {
     odd.height = 3;
     odd.seed = 0;
     all.push_back(odd);
+    // A scale typed with a leading zero fills x and y alike: "010,010" is no decimal comma.
+    RenderSettings leadingZero;
+    leadingZero.text(Field::txt_x_scala) = "010";
+    leadingZero.text(Field::txt_y_scala) = "010";
+    all.push_back(leadingZero);
     return all;
 }
 
