@@ -212,6 +212,7 @@ bool PassLoop<Variant>::stretch(Generator& gen, RunContext& run, std::uint64_t e
     PassObserver* const observer = gen.m_observer;
     // The observer sees each pixel as it is plotted, so it gets them written at once.
     const bool delayWrites = canvas.delaysWrites() && observer == nullptr;
+    const bool watching = observer != nullptr && observer->watchesGenerator();
     DelayedPixels delayed;
     std::uint64_t iterat = run.iterat;
     // Halt pressed in the pump ends the run after one more pass, as after any other pass.
@@ -284,10 +285,14 @@ bool PassLoop<Variant>::stretch(Generator& gen, RunContext& run, std::uint64_t e
         if (observer) [[unlikely]] {
             // The observer sees the generator as it stands after this pass and may change its
             // state; changed settings are taken up after the next pump, like commands.
-            s.store(gen);
+            if (watching) {
+                s.store(gen);
+            }
             observer->passDone({iterat, px, py, argb, reset});
-            s.load(gen);
-            stop = gen.halt;
+            if (watching) {
+                s.load(gen);
+                stop = gen.halt;
+            }
         }
         if (reset && gen.halt) [[unlikely]] {
             stop = true;

@@ -62,6 +62,9 @@ class PassObserver {
 public:
     virtual ~PassObserver() = default;
     virtual void passDone(const PassRecord& record) = 0;
+    // Whether passDone looks at the generator or changes it. One that only takes the record
+    // (a poster's plotter) spares the run loop handing its whole state over in every pass.
+    virtual bool watchesGenerator() const { return true; }
 };
 
 }  // namespace fraktale

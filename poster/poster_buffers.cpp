@@ -66,6 +66,9 @@ public:
 
     void finish() override { flush(); }
 
+    // Only a trace behind it may look at the generator.
+    bool watchesGenerator() const override { return m_next && m_next->watchesGenerator(); }
+
 private:
     static constexpr std::size_t kBatch = 4096;  // 64 KiB of passes, at home in the cache
 

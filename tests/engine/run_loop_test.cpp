@@ -208,6 +208,50 @@ TEST_P(Passes, MatrixOverflowResetsAndTheRunGoesOn) {
     EXPECT_GT(resets, 20);  // it recurs every few passes
 }
 
+// A record-only observer spares the loop handing its state over; it sees the very same passes,
+// and the run ends in the same state with the same picture, recoveries included.
+TEST_P(Passes, AnObserverThatOnlyTakesRecordsSeesTheSamePasses) {
+    struct RecordsOnly : PassLog {
+        bool watchesGenerator() const override { return false; }
+    };
+    const auto run = [](PassLog& observer) {
+        MemoryHost picture(600, 533, NumberFormat::plain());
+        Generator engine(picture, Random::seeded(3));
+        picture.setPumpInterval(4096);
+        engine.Load();
+        engine.setPassObserver(&observer);
+        Settings settings;  // matrix form 1 and formula 1: 49 recoveries in 100000 passes
+        settings.Matrix_Nr = 1;
+        settings.Fktn = 1;
+        const std::pair<Field, const char*> texts[] = {
+            {Field::txt_1_1, "0.5"},    {Field::txt_2_1, "0"},     {Field::txt_3_1, "0"},
+            {Field::txt_1_2, "0"},      {Field::txt_2_2, "0.5"},   {Field::txt_3_2, "0"},
+            {Field::txt_1_3, "0"},      {Field::txt_2_3, "0"},     {Field::txt_3_3, "2.2"},
+            {Field::txt_x_scala, "10"}, {Field::txt_y_scala, "10"}};
+        for (const auto& [field, text] : texts) {
+            settings.text(field) = text;
+        }
+        makeChoices(engine, settings);
+        enterFieldTexts(picture, settings.fieldTexts);
+        engine.Run_Start(100000);
+        return std::tuple{engine.x,         engine.y,
+                          engine.z,         engine.w[1] + 10 * engine.w[2] + 100 * engine.w[3],
+                          picture.pixels(), picture.clearCount()};
+    };
+    PassLog watching;
+    RecordsOnly recordsOnly;
+    const auto watched = run(watching);
+    EXPECT_EQ(run(recordsOnly), watched);
+    ASSERT_EQ(recordsOnly.records.size(), watching.records.size());
+    for (std::size_t i = 0; i < watching.records.size(); ++i) {
+        const PassRecord &a = watching.records[i], &b = recordsOnly.records[i];
+        ASSERT_TRUE(a.pass == b.pass && a.px == b.px && a.py == b.py && a.argb == b.argb &&
+                    a.reset == b.reset)
+            << "pass " << i;
+    }
+    EXPECT_EQ(std::get<5>(watched), 49);  // the recoveries happened
+}
+
 TEST_P(Passes, AHugeCoefficientOfXNeverFails) {
     setGrid({"1e30", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
     gen.Run_Start(2000);
