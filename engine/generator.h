@@ -60,7 +60,10 @@ public:
 
     Viewport viewport() const { return m_viewport; }
     Random& random() { return m_random; }
-    void setPassObserver(PassObserver* observer) { m_observer = observer; }
+    void setPassObserver(PassObserver* observer) {
+        m_observer = observer;
+        m_observerWatches = observer != nullptr && observer->watchesGenerator();
+    }
     // Called once Start has accepted the fields (corrections written back), before the first
     // pass; a Start that reports an unreadable field does not call it.
     void setRunStartHandler(std::function<void()> handler) { m_onRunStart = std::move(handler); }
@@ -80,6 +83,7 @@ private:
     Random m_random;
     Viewport m_viewport;
     PassObserver* m_observer = nullptr;
+    bool m_observerWatches = false;  // asked once: the passes compiled per processor never ask
     std::function<void()> m_onRunStart;
     FieldTexts m_startTexts;
     bool m_quitRequested = false;

@@ -212,7 +212,7 @@ bool PassLoop<Variant>::stretch(Generator& gen, RunContext& run, std::uint64_t e
     PassObserver* const observer = gen.m_observer;
     // The observer sees each pixel as it is plotted, so it gets them written at once.
     const bool delayWrites = canvas.delaysWrites() && observer == nullptr;
-    const bool watching = observer != nullptr && observer->watchesGenerator();
+    const bool watching = gen.m_observerWatches;
     DelayedPixels delayed;
     std::uint64_t iterat = run.iterat;
     // Halt pressed in the pump ends the run after one more pass, as after any other pass.
