@@ -75,15 +75,17 @@ private:
     bool readFields();  // reads (see readStartFields), then stores; false when a field is refused
     void applyStartReading(const StartReading& reading);
     void runPasses(std::uint64_t passLimit);
-    // Runs the passes between two pumps, once per compiled variant of the loop (pass_loop.h).
-    template <class Variant>
-    friend struct PassLoop;
+    // The passes between two pumps, one instance per matrix form and formula (run_loop.cpp).
+    struct RunContext;
+    template <int Form, int Formula>
+    bool runStretch(RunContext& run, std::uint64_t end);
+    friend struct StretchTable;
 
     RunHost& m_host;
     Random m_random;
     Viewport m_viewport;
     PassObserver* m_observer = nullptr;
-    bool m_observerWatches = false;  // asked once: the passes compiled per processor never ask
+    bool m_observerWatches = false;  // asked once, when the observer is set
     std::function<void()> m_onRunStart;
     FieldTexts m_startTexts;
     bool m_quitRequested = false;

@@ -113,9 +113,7 @@ public:
 
     // Writes the queued pixels, oldest first: the newest slots, as many as were queued since the
     // last flush. A diverging orbit flushes before every clear, after a pass or two.
-    // Always inlined: the run loop is compiled once per processor variant, and an out-of-line
-    // copy would be shared by all of them.
-    [[gnu::always_inline]] void flush() noexcept {
+    void flush() noexcept {
         const std::size_t queued = std::min<std::size_t>(m_queued, kDelay);
         for (std::size_t i = kDelay - queued; i < kDelay; ++i) {
             Slot& slot = m_slots[(m_next + i) % kDelay];

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "engine_fixture.h"
-#include "loop_variants.h"
 #include "param_names.h"
 
 namespace fraktale {
@@ -148,16 +147,7 @@ TEST_F(RunTest, TheFirstUnreadableFieldInReadingOrderIsReported) {
 
 // --- Passes --------------------------------------------------------------------------------
 
-// The passes once per variant of the run loop this machine can run.
-class Passes : public RunTest, public ::testing::WithParamInterface<LoopVariantInfo> {
-protected:
-    void SetUp() override { testing_support::useOrSkip(m_variant, GetParam()); }
-
-private:
-    testing_support::UsingLoopVariant m_variant;
-};
-
-TEST_P(Passes, RunsToThePassLimitAndShowsTheCounter) {
+TEST_F(RunTest, RunsToThePassLimitAndShowsTheCounter) {
     exampleOne();
     gen.Run_Start(2500);
     EXPECT_EQ(log.records.size(), 2500u);
@@ -169,7 +159,7 @@ TEST_P(Passes, RunsToThePassLimitAndShowsTheCounter) {
     EXPECT_EQ(host.clearCount(), 0);
 }
 
-TEST_P(Passes, PlotsTheStartPointFirstAndAQuarterRightOfTheCentre) {
+TEST_F(RunTest, PlotsTheStartPointFirstAndAQuarterRightOfTheCentre) {
     setFields({{Field::txt_x_Start, "0,25"}, {Field::txt_y_Start, "0"}});
     setScales("1,000");
     gen.Run_Start(1);
@@ -178,7 +168,7 @@ TEST_P(Passes, PlotsTheStartPointFirstAndAQuarterRightOfTheCentre) {
     EXPECT_EQ(host.pixelAt(450, 266), log.records[0].argb);  // 600 wide, 533 high
 }
 
-TEST_P(Passes, FarAwayPointsAreReseededBeforePlotting) {
+TEST_F(RunTest, FarAwayPointsAreReseededBeforePlotting) {
     setFields({{Field::txt_x_Start, "0"}, {Field::txt_x_offset, "1000000"}});
     gen.Run_Start(1);
     EXPECT_EQ(log.records[0].px, 1000000.0);  // exactly the limit is still plotted
@@ -193,7 +183,7 @@ TEST_P(Passes, FarAwayPointsAreReseededBeforePlotting) {
     EXPECT_EQ(host.clearCount(), 0);
 }
 
-TEST_P(Passes, MatrixOverflowResetsAndTheRunGoesOn) {
+TEST_F(RunTest, MatrixOverflowResetsAndTheRunGoesOn) {
     setGrid({"0", "0", "0", "0", "0", "0", "0", "0", "1e30", "0", "0", "0"});
     setFields({{Field::txt_z_Start, "1"}});
     gen.Run_Start(200);
@@ -210,7 +200,7 @@ TEST_P(Passes, MatrixOverflowResetsAndTheRunGoesOn) {
 
 // A record-only observer spares the loop handing its state over; it sees the very same passes,
 // and the run ends in the same state with the same picture, recoveries included.
-TEST_P(Passes, AnObserverThatOnlyTakesRecordsSeesTheSamePasses) {
+TEST(RunLoop, AnObserverThatOnlyTakesRecordsSeesTheSamePasses) {
     struct RecordsOnly : PassLog {
         bool watchesGenerator() const override { return false; }
     };
@@ -252,13 +242,13 @@ TEST_P(Passes, AnObserverThatOnlyTakesRecordsSeesTheSamePasses) {
     EXPECT_EQ(std::get<5>(watched), 49);  // the recoveries happened
 }
 
-TEST_P(Passes, AHugeCoefficientOfXNeverFails) {
+TEST_F(RunTest, AHugeCoefficientOfXNeverFails) {
     setGrid({"1e30", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
     gen.Run_Start(2000);
     EXPECT_EQ(host.clearCount(), 0);
 }
 
-TEST_P(Passes, FormulaOverflowRestartsFromTheResetPoint) {
+TEST_F(RunTest, FormulaOverflowRestartsFromTheResetPoint) {
     gen.Matrix_Nr = 6;
     gen.Fktn = 10;
     setGrid({"0", "0", "0", "0", "0", "0", "0", "0", "0", "3e38", "3e38", "3e38"});
@@ -269,7 +259,7 @@ TEST_P(Passes, FormulaOverflowRestartsFromTheResetPoint) {
     EXPECT_EQ(log.records[1].py, double(0.02f));
 }
 
-TEST_P(Passes, SignAlternationFollowsTheDice) {
+TEST_F(RunTest, SignAlternationFollowsTheDice) {
     // Coefficient -> index of the die whose value is its exponent, for forms 1/3 and the others.
     struct Pairing {
         float GeneratorState::*coefficient;
@@ -299,7 +289,7 @@ TEST_P(Passes, SignAlternationFollowsTheDice) {
     }
 }
 
-TEST_P(Passes, FixedDiceAreAllOne) {
+TEST_F(RunTest, FixedDiceAreAllOne) {
     gen.Eigen = 1;
     gen.Roll_Dice();
     EXPECT_EQ(std::tuple(gen.w[1], gen.w[2], gen.w[3], gen.zz), std::tuple(1, 1, 1, 1.0f));
@@ -319,7 +309,7 @@ TEST_P(Passes, FixedDiceAreAllOne) {
 
 // --- Runs and the host ---------------------------------------------------------------------
 
-TEST_P(Passes, HaltEndsTheRunAfterTheCurrentPass) {
+TEST_F(RunTest, HaltEndsTheRunAfterTheCurrentPass) {
     host.onPump([&](const RunProgress& progress) {
         if (progress.passes == 40) {
             gen.halt = true;
@@ -330,7 +320,7 @@ TEST_P(Passes, HaltEndsTheRunAfterTheCurrentPass) {
     EXPECT_EQ(text(Field::txt_Iterat), "41");
 }
 
-TEST_P(Passes, AStartDuringARunNestsAndHaltEndsBoth) {
+TEST_F(RunTest, AStartDuringARunNestsAndHaltEndsBoth) {
     int nestedAt = -1;
     host.onPump([&](const RunProgress& progress) {
         if (gen.runDepth() == 1 && progress.passes == 10 && nestedAt < 0) {
@@ -348,7 +338,7 @@ TEST_P(Passes, AStartDuringARunNestsAndHaltEndsBoth) {
 
 // Start pressed in every run's first pump nests run inside run, 64 deep; the Start pressed
 // inside the 64th is ignored (the stack holds one run loop per level), and all 64 end.
-TEST_P(Passes, StartsNestAtMostSixtyFourDeep) {
+TEST_F(RunTest, StartsNestAtMostSixtyFourDeep) {
     int deepest = 0, starts = 1;
     host.onPump([&](const RunProgress& progress) {
         deepest = std::max(deepest, gen.runDepth());
@@ -363,7 +353,7 @@ TEST_P(Passes, StartsNestAtMostSixtyFourDeep) {
     EXPECT_EQ(gen.runDepth(), 0);
 }
 
-TEST_P(Passes, ANestedRunEndingByItsLimitLetsTheOuterRunGoOn) {
+TEST_F(RunTest, ANestedRunEndingByItsLimitLetsTheOuterRunGoOn) {
     bool nested = false;
     host.onPump([&](const RunProgress& progress) {
         if (!nested && progress.passes == 3) {
@@ -376,7 +366,7 @@ TEST_P(Passes, ANestedRunEndingByItsLimitLetsTheOuterRunGoOn) {
     EXPECT_EQ(text(Field::txt_Iterat), "50");
 }
 
-TEST_P(Passes, AQuitRequestReturnsAtOnceFromEveryLevel) {
+TEST_F(RunTest, AQuitRequestReturnsAtOnceFromEveryLevel) {
     host.onPump([&](const RunProgress& progress) {
         if (gen.runDepth() == 1 && progress.passes == 3) {
             gen.Run_Start(1000);
@@ -389,7 +379,7 @@ TEST_P(Passes, AQuitRequestReturnsAtOnceFromEveryLevel) {
     EXPECT_EQ(gen.runDepth(), 0);
 }
 
-TEST_P(Passes, NeuDuringARunContinuesFromTheResetState) {
+TEST_F(RunTest, NeuDuringARunContinuesFromTheResetState) {
     setScales("1");
     host.onPump([&](const RunProgress& progress) {
         if (progress.passes == 5) {
@@ -402,7 +392,7 @@ TEST_P(Passes, NeuDuringARunContinuesFromTheResetState) {
     EXPECT_EQ(host.viewport().width, 1000000);
 }
 
-TEST_P(Passes, TheFirstRunAfterLoadSeesNoDiceSum) {
+TEST_F(RunTest, TheFirstRunAfterLoadSeesNoDiceSum) {
     EXPECT_EQ(gen.zz, 0.0f);
     gen.Matrix_Nr = 2;
     setGrid({"0", "0", "0", "0", "0", "0", "0", "0", "0", "5", "5", "5"});
@@ -411,9 +401,6 @@ TEST_P(Passes, TheFirstRunAfterLoadSeesNoDiceSum) {
     EXPECT_EQ(log.records[1].px, 0.0);
     EXPECT_EQ(log.records[1].py, 0.0);
 }
-
-INSTANTIATE_TEST_SUITE_P(RunLoop, Passes, testing_support::allLoopVariants(),
-                         testing_support::ByVariant());
 
 // --- Reproducibility -----------------------------------------------------------------------
 

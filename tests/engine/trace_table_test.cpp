@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "loop_variants.h"
 #include "param_names.h"
 #include "trace_hash.h"
 #include "trace_runs.h"
@@ -45,11 +44,10 @@ struct TraceCase {
     std::uint64_t expected;
 };
 
-// Every variant of the run loop this machine can run must draw the same runs.
-class TraceTable : public testing_support::PerLoopVariant<TraceCase> {};
+class TraceTable : public ::testing::TestWithParam<TraceCase> {};
 
 TEST_P(TraceTable, MatchesTheRecordedRun) {
-    const TraceCase& c = row();
+    const TraceCase& c = GetParam();
     const TraceResult result = trace(c.settings);
     EXPECT_EQ(hexHash(result.hash), hexHash(c.expected))
         << "resets " << result.resets << ", painted " << result.painted;
@@ -124,10 +122,8 @@ std::vector<TraceCase> traceCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, TraceTable,
-                         ::testing::Combine(testing_support::allLoopVariants(),
-                                            ::testing::ValuesIn(traceCases())),
-                         testing_support::ByVariantAndName());
+INSTANTIATE_TEST_SUITE_P(Runs, TraceTable, ::testing::ValuesIn(traceCases()),
+                         testing_support::ByName());
 
 }  // namespace
 }  // namespace fraktale

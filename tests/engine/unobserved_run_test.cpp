@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "loop_variants.h"
 #include "trace_hash.h"
 #include "trace_runs.h"
 
@@ -32,10 +31,10 @@ void PrintTo(const UnobservedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class UnobservedRun : public testing_support::PerLoopVariant<UnobservedCase> {};
+class UnobservedRun : public ::testing::TestWithParam<UnobservedCase> {};
 
 TEST_P(UnobservedRun, EndsInTheSameStateAndPicture) {
-    const UnobservedCase& c = row();
+    const UnobservedCase& c = GetParam();
     TraceRun observed(c.settings);
     TraceRun unobserved(c.settings);
     observed.host.setPumpInterval(c.pumpInterval);
@@ -95,10 +94,10 @@ std::vector<UnobservedCase> unobservedCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(RunLoop, UnobservedRun,
-                         ::testing::Combine(testing_support::allLoopVariants(),
-                                            ::testing::ValuesIn(unobservedCases())),
-                         testing_support::ByVariantAndName());
+INSTANTIATE_TEST_SUITE_P(RunLoop, UnobservedRun, ::testing::ValuesIn(unobservedCases()),
+                         [](const ::testing::TestParamInfo<UnobservedCase>& row) {
+                             return row.param.name;
+                         });
 
 // Without an observer the loop looks at Halt only where it can have changed: in the pump.
 TEST(UnobservedHalt, EndsTheRunAfterThePassFollowingThePump) {
