@@ -37,6 +37,7 @@ class Layers : public ::testing::TestWithParam<int> {};
 // totals are exact past 32 bits (with two layers their sum goes past).
 TEST_P(Layers, ThreadsGiveTheSameTotals) {
     PosterBuffers buffers(2, 1, {.orbits = 2, .density = true}, 2, GetParam());
+    EXPECT_EQ(buffers.layers.size(), static_cast<std::size_t>(GetParam()));
     EXPECT_EQ(buffers.locked, GetParam() == 1);
     const auto draw = [&](int orbit, std::uint32_t rgb) {
         const auto plotter = makePlotter(buffers, orbit, buffers.layerOf(orbit), nullptr);
