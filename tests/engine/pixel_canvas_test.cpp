@@ -159,6 +159,46 @@ TEST(PixelCanvas, ClearAfterClearAndRedrawing) {
     EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kBlack), 100 * 100);
 }
 
+// After a clear that filled whole tiles, or a full fill, the bookkeeping starts afresh: a few
+// pixels are again filled alone, and tiles drawn on again are filled again, no others.
+TEST(PixelCanvas, BookkeepingStartsAfreshAfterEveryClear) {
+    Picture picture(100, 100);
+    const auto poison = [&](int x, int y) { picture.pixels[std::size_t(y) * 100 + x] = kPoison; };
+    const auto poisoned = [&] {
+        return std::count(picture.pixels.begin(), picture.pixels.end(), kPoison);
+    };
+    // Twelve pixels of the tile at (32, 32), more than the few kept.
+    const auto drawMany = [&] {
+        for (int i = 0; i < 12; ++i) {
+            picture.canvas().set({40 + i, 40 + i}, kMark);
+        }
+    };
+    for (const bool fullFill : {false, true}) {
+        drawMany();
+        if (fullFill) {
+            std::fill(picture.pixels.begin(), picture.pixels.end(), kBlack);
+            picture.touched.forgetAll();
+        } else {
+            picture.clear();
+        }
+        // A few pixels: only they are filled, not the poison in their tile.
+        poison(45, 41);
+        picture.canvas().set({44, 41}, kMark);
+        picture.canvas().set({46, 41}, kMark);
+        picture.clear();
+        EXPECT_EQ(poisoned(), 1) << fullFill;
+        // Many again: their tile is filled whole, and nothing outside it (the tile at the
+        // origin, the end of the row above).
+        poison(5, 0);
+        poison(99, 40);
+        drawMany();
+        picture.clear();
+        EXPECT_EQ(poisoned(), 2) << fullFill;
+        EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kMark), 0) << fullFill;
+        std::replace(picture.pixels.begin(), picture.pixels.end(), kPoison, kBlack);
+    }
+}
+
 TEST(PixelCanvas, ForgettingAfterAFullFill) {
     Picture picture(100, 100);
     picture.canvas().set({1, 1}, kMark);
