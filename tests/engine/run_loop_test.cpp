@@ -8,6 +8,7 @@
 
 #include "engine_fixture.h"
 #include "param_names.h"
+#include "rare_recoveries.h"
 
 namespace fraktale {
 namespace {
@@ -210,17 +211,7 @@ TEST(RunLoop, AnObserverThatOnlyTakesRecordsSeesTheSamePasses) {
         picture.setPumpInterval(4096);
         engine.Load();
         engine.setPassObserver(&observer);
-        Settings settings;  // matrix form 1 and formula 1: 49 recoveries in 100000 passes
-        settings.Matrix_Nr = 1;
-        settings.Fktn = 1;
-        const std::pair<Field, const char*> texts[] = {
-            {Field::txt_1_1, "0.5"},    {Field::txt_2_1, "0"},     {Field::txt_3_1, "0"},
-            {Field::txt_1_2, "0"},      {Field::txt_2_2, "0.5"},   {Field::txt_3_2, "0"},
-            {Field::txt_1_3, "0"},      {Field::txt_2_3, "0"},     {Field::txt_3_3, "2.2"},
-            {Field::txt_x_scala, "10"}, {Field::txt_y_scala, "10"}};
-        for (const auto& [field, text] : texts) {
-            settings.text(field) = text;
-        }
+        const Settings settings = testing_support::rareRecoveries();
         makeChoices(engine, settings);
         enterFieldTexts(picture, settings.fieldTexts);
         engine.Run_Start(100000);

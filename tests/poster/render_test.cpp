@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../engine/rare_recoveries.h"
 #include "engine/choices.h"
 #include "engine/examples.h"
 #include "engine/generator.h"
@@ -28,21 +29,7 @@ Settings exampleSettings(int n) {
     return settings;
 }
 
-// 49 recoveries in 100000 passes from seed 3, each of which clears the window's picture.
-Settings rareRecoveries() {
-    Settings settings;
-    settings.Matrix_Nr = 1;
-    settings.Fktn = 1;
-    const std::pair<Field, const char*> texts[] = {
-        {Field::txt_1_1, "0.5"},    {Field::txt_2_1, "0"},     {Field::txt_3_1, "0"},
-        {Field::txt_1_2, "0"},      {Field::txt_2_2, "0.5"},   {Field::txt_3_2, "0"},
-        {Field::txt_1_3, "0"},      {Field::txt_2_3, "0"},     {Field::txt_3_3, "2.2"},
-        {Field::txt_x_scala, "10"}, {Field::txt_y_scala, "10"}};
-    for (const auto& [field, text] : texts) {
-        settings.text(field) = text;
-    }
-    return settings;
-}
+using testing_support::rareRecoveries;
 
 // With the system's memory every thread gets a layer of its own; with a limit that holds one
 // layer twice, the threads share it band by band.
