@@ -171,8 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Start on these settings, without a pass, on one pixel and with no file (the trace of no
     // pass is empty): it accepts the
     // field texts or ends the renderer with status 2 and one line that names the option.
-    normalised.insert(normalised.end(),
-                      {"--iterationen", "0", "--groesse", "1x1", "--seed", "1", "--spur"});
+    // A trace follows one orbit, so the probe runs one, whatever the line asked for.
+    normalised.insert(normalised.end(), {"--bahnen", "1", "--iterationen", "0", "--groesse", "1x1",
+                                         "--seed", "1", "--spur"});
     const Outcome outcome = render(normalised);
     check(outcome.out.empty(), "a run without --spur prints nothing");
     if (outcome.status == cli::kSuccess) {
