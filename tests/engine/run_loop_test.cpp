@@ -233,6 +233,28 @@ TEST(RunLoop, AnObserverThatOnlyTakesRecordsSeesTheSamePasses) {
     EXPECT_EQ(std::get<5>(watched), 49);  // the recoveries happened
 }
 
+// An observer that watches the generator sees its state after each pass, and Halt pressed in
+// it ends the run after that pass.
+TEST_F(RunTest, AWatchingObserverSeesTheStateAndMayHalt) {
+    struct Halting : PassObserver {
+        Generator* gen = nullptr;
+        std::vector<double> seenX;
+        void passDone(const PassRecord& record) override {
+            seenX.push_back(gen->x);
+            if (record.pass == 10) {
+                gen->halt = true;
+            }
+        }
+    } halting;
+    halting.gen = &gen;
+    gen.setPassObserver(&halting);
+    exampleOne();
+    gen.Run_Start(1000);
+    ASSERT_EQ(halting.seenX.size(), 10u);
+    EXPECT_EQ(text(Field::txt_Iterat), "10");
+    EXPECT_NE(halting.seenX[0], halting.seenX[9]);  // the state moved on from pass to pass
+}
+
 TEST_F(RunTest, AHugeCoefficientOfXNeverFails) {
     setGrid({"1e30", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
     gen.Run_Start(2000);
