@@ -24,14 +24,20 @@ public:
         return static_cast<int>(static_cast<double>(nextBits()) * (n * 0x1.0p-53));
     }
 
+    // Moves on as far as n draws would, without working out their numbers: the state steps by
+    // the same constant in every draw.
+    void skip(unsigned n) noexcept { m_state += n * kStep; }
+
     void reseedFromClock();
     bool followsClock() const noexcept { return m_followsClock; }
     std::uint64_t state() const noexcept { return m_state; }
 
 private:
+    static constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15ULL;
+
     // The next 53 random bits of SplitMix64.
     std::uint64_t nextBits() noexcept {
-        m_state += 0x9E3779B97F4A7C15ULL;
+        m_state += kStep;
         std::uint64_t z = m_state;
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;

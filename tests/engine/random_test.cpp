@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The random generator: SplitMix64 values, clock reseeds, whole numbers below n.
+// The random generator: SplitMix64 values, skipped draws, clock reseeds, whole numbers below n.
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
@@ -14,6 +14,20 @@ TEST(Random, SeededDrawsFollowSplitMix64) {
     Random random = Random::seeded(0);
     for (const std::uint64_t output : outputs) {
         EXPECT_EQ(random.uniform(), static_cast<double>(output >> 11) * 0x1.0p-53);
+    }
+}
+
+// Skipping draws lands where drawing them would: the numbers after it are the same.
+TEST(Random, SkippingLandsWhereDrawingWould) {
+    for (const unsigned n : {0u, 1u, 3u}) {
+        Random drawn = Random::seeded(11);
+        Random skipped = Random::seeded(11);
+        for (unsigned i = 0; i < n; ++i) {
+            drawn.below(6);
+        }
+        skipped.skip(n);
+        EXPECT_EQ(skipped.state(), drawn.state()) << n;
+        EXPECT_EQ(skipped.uniform(), drawn.uniform()) << n;
     }
 }
 
