@@ -60,81 +60,87 @@ constexpr std::uint8_t byte(int value) {
     return static_cast<std::uint8_t>(value);
 }
 
+// The factors and colour of dice colour modes 0 to 8. All products stay within 0..255 for
+// every die value.
+struct DiceColour {
+    Factors fak;
+    Rgb col;
+};
+
+constexpr DiceColour modeColour(int mode, bool inner, int w1, int w2, int w3) {
+    const ModeFactors& factors = kModes[static_cast<std::size_t>(mode)];
+    const Factors f = inner ? factors.inner : factors.outer;
+    const auto scaled = [f](int r, int g, int b) {
+        return DiceColour{f, {byte(f.r * r), byte(f.g * g), byte(f.b * b)}};
+    };
+    switch (mode) {
+        case 0:
+            return scaled(w1, w2, w3);
+        case 1:
+            return scaled(w1, w1, w1);
+        case 2:
+            return scaled(w2, w2, w2);
+        case 3:
+            return scaled(w3, w3, w3);
+        case 4:
+        case 5:
+        case 6:
+        case 7: {
+            const int sum = mode == 4   ? w1 + w2
+                            : mode == 5 ? w2 + w3
+                            : mode == 6 ? w3 + w1
+                                        : w1 + w2 + w3;
+            return scaled(sum, sum, sum);
+        }
+        default: {
+            const int product = w1 * w2 * w3;
+            return DiceColour{
+                f, {byte(f.r * product / 81), byte(f.g * product / 81), byte(f.b * product / 81)}};
+        }
+    }
+}
+
+// The tie colour if two dice tie, else col. A tie needs two equal dice, and since two
+// conditions always share a die, at most one of the nine can hold: look up the shared value's
+// pair instead of testing all nine.
+constexpr Rgb withTie(Rgb col, int w1, int w2, int w3) {
+    const std::array<int, 4> w{0, w1, w2, w3};
+    const int shared = (w1 == w2 || w1 == w3) ? w1 : (w2 == w3 ? w2 : 0);
+    const bool known = shared >= 1 && shared <= 9;
+    const Tie& tie = kTies[known ? static_cast<std::size_t>(shared) : 0];
+    const bool tied = known && w[static_cast<std::size_t>(tie.dieA)] == shared &&
+                      w[static_cast<std::size_t>(tie.dieB)] == shared;
+    return tied ? tie.colour : col;
+}
+
+// Draws the jitter and tells whether the point lies in the inner circle.
+template <class Gen>
+[[gnu::always_inline]] inline bool jitteredInner(Gen& gen) {
+    const double x_scala = gen.x_scala, y_scala = gen.y_scala, x = gen.x, y = gen.y;
+    gen.jitter = (x_scala + y_scala) * gen.random().uniform() / 16;
+    return std::sqrt(std::fabs(x * x + y * y)) + gen.jitter / 2 < (x_scala + y_scala) / 16;
+}
+
 template <class Gen>
 [[gnu::always_inline]] inline void colourStep(Gen& gen) {
     auto& Farb_Typ = gen.Farb_Typ;
     auto &col_R = gen.col_R, &col_G = gen.col_G, &col_B = gen.col_B;
     auto &fak_R = gen.fak_R, &fak_G = gen.fak_G, &fak_B = gen.fak_B;
-    auto& jitter = gen.jitter;
     const auto& w = gen.w;
     const auto& Wuerfel = gen.Wuerfel;
-    const double x_scala = gen.x_scala, y_scala = gen.y_scala, x = gen.x, y = gen.y;
     Random& random = gen.random();
 
     if (Farb_Typ > 9) {
         Farb_Typ = 0;
     }
-    jitter = (x_scala + y_scala) * random.uniform() / 16;
-    const bool inner = std::sqrt(std::fabs(x * x + y * y)) + jitter / 2 < (x_scala + y_scala) / 16;
-    const int w1 = w[1], w2 = w[2], w3 = w[3];
-
-    if (Farb_Typ == 9) {
-        col_R = byte(random.below(255));
-        col_G = byte(random.below(255));
-        col_B = byte(random.below(255));
-    } else {
-        const ModeFactors& mode = kModes[Farb_Typ];
-        const Factors f = inner ? mode.inner : mode.outer;
-        fak_R = f.r;
-        fak_G = f.g;
-        fak_B = f.b;
-        // All products stay within 0..255 for every die value.
-        switch (Farb_Typ) {
-            case 0:
-                col_R = byte(fak_R * w1), col_G = byte(fak_G * w2), col_B = byte(fak_B * w3);
-                break;
-            case 1:
-                col_R = byte(fak_R * w1), col_G = byte(fak_G * w1), col_B = byte(fak_B * w1);
-                break;
-            case 2:
-                col_R = byte(fak_R * w2), col_G = byte(fak_G * w2), col_B = byte(fak_B * w2);
-                break;
-            case 3:
-                col_R = byte(fak_R * w3), col_G = byte(fak_G * w3), col_B = byte(fak_B * w3);
-                break;
-            case 4:
-            case 5:
-            case 6:
-            case 7: {
-                const int sum = Farb_Typ == 4   ? w1 + w2
-                                : Farb_Typ == 5 ? w2 + w3
-                                : Farb_Typ == 6 ? w3 + w1
-                                                : w1 + w2 + w3;
-                col_R = byte(fak_R * sum), col_G = byte(fak_G * sum), col_B = byte(fak_B * sum);
-                break;
-            }
-            default: {
-                const int product = w1 * w2 * w3;
-                col_R = byte(fak_R * product / 81);
-                col_G = byte(fak_G * product / 81);
-                col_B = byte(fak_B * product / 81);
-                break;
-            }
-        }
-    }
-
-    // A tie needs two equal dice, and since two conditions always share a die, at most one of
-    // the nine can hold: look up the shared value's pair instead of testing all nine. Whether
-    // the dice tie cannot be predicted, so the colour is chosen without a branch.
-    const int shared = (w1 == w2 || w1 == w3) ? w1 : (w2 == w3 ? w2 : 0);
-    const bool known = shared >= 1 && shared <= 9;
-    const Tie& tie = kTies[known ? static_cast<std::size_t>(shared) : 0];
-    const bool tied = known && w[tie.dieA] == shared && w[tie.dieB] == shared;
-    col_R = tied ? tie.colour.r : col_R;
-    col_G = tied ? tie.colour.g : col_G;
-    col_B = tied ? tie.colour.b : col_B;
+    const bool inner = jitteredInner(gen);
 
     if (gen.Eigen == 1) {
+        // The fixed dice colour every point: what the mode or a tie would give is overwritten,
+        // so of all that only mode 9's draws are made.
+        if (Farb_Typ == 9) {
+            random.skip(3);
+        }
         const int f1 = Wuerfel[random.below(6) + 1][1];
         const int f2 = Wuerfel[random.below(6) + 1][2];
         const int f3 = Wuerfel[random.below(6) + 1][3];
@@ -144,7 +150,25 @@ template <class Gen>
         col_R = byte(fak_R * f1);
         col_G = byte(fak_G * f2);
         col_B = byte(fak_B * f3);
+        return;
     }
+
+    Rgb col;
+    if (Farb_Typ == 9) {  // drawn; the factors stay
+        col.r = byte(random.below(255));
+        col.g = byte(random.below(255));
+        col.b = byte(random.below(255));
+    } else {
+        const DiceColour mode = modeColour(Farb_Typ, inner, w[1], w[2], w[3]);
+        fak_R = mode.fak.r;
+        fak_G = mode.fak.g;
+        fak_B = mode.fak.b;
+        col = mode.col;
+    }
+    col = withTie(col, w[1], w[2], w[3]);
+    col_R = col.r;
+    col_G = col.g;
+    col_B = col.b;
 }
 
 // The tests run from the outermost ring inwards and the last one that passes wins; beyond h no

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "defaults.h"
+#include "dice_colour_table.h"
 #include "generator_state.h"
 #include "random.h"
 #include "run_host.h"
@@ -80,6 +82,9 @@ private:
     template <int Form, int Formula>
     bool runStretch(RunContext& run, std::uint64_t end);
     friend struct StretchTable;
+    // The table of dice colours for this mode and the dice table as they stand; kept while
+    // neither changes, since the window runs a stretch of passes between two pumps of 512.
+    const DiceColourTable& diceColours(int mode);
 
     RunHost& m_host;
     Random m_random;
@@ -91,6 +96,7 @@ private:
     bool m_quitRequested = false;
     int m_runDepth = 0;
     std::int16_t m_symTablesFilledFor = 0;  // the tables hold the fill for this symmetry
+    std::optional<DiceColourTable> m_diceColours;
 };
 
 }  // namespace fraktale

@@ -8,6 +8,7 @@
 
 #include "coefficients.h"
 #include "colouring.h"
+#include "dice_colour_table.h"
 #include "formula_step.h"
 #include "generator.h"
 #include "matrix_step.h"
@@ -21,8 +22,9 @@ namespace {
 constexpr double kFarAway = 1000000;  // beyond this a coordinate is re-seeded before plotting
 constexpr std::uint32_t kCoordinateEvery = 1000;  // passes between two coordinates shown
 
+// Returns the faces rolled; none with fixed dice.
 template <class Gen>
-[[gnu::always_inline]] inline void rollDice(Gen& gen) {
+[[gnu::always_inline]] inline DiceRoll rollDice(Gen& gen) {
     auto& w = gen.w;
     auto& zz = gen.zz;
     auto &m11 = gen.m11, &m12 = gen.m12, &m13 = gen.m13, &m10 = gen.m10;
@@ -32,13 +34,18 @@ template <class Gen>
     const auto Matrix_Nr = gen.Matrix_Nr;
     Random& random = gen.random();
 
-    w[1] = Wuerfel[random.below(6) + 1][1];
-    w[2] = Wuerfel[random.below(6) + 1][2];
-    w[3] = Wuerfel[random.below(6) + 1][3];
-    zz = static_cast<float>(w[1] + w[2] + w[3]);
+    DiceRoll roll;
     if (gen.Eigen == 1) {
+        // Fixed dice: the roll is thrown away, so only the draws are made.
+        random.skip(3);
         w[1] = w[2] = w[3] = 1;
         zz = 1;
+    } else {
+        roll = {random.below(6) + 1, random.below(6) + 1, random.below(6) + 1};
+        w[1] = Wuerfel[roll.face1][1];
+        w[2] = Wuerfel[roll.face2][2];
+        w[3] = Wuerfel[roll.face3][3];
+        zz = static_cast<float>(w[1] + w[2] + w[3]);
     }
     if (gen.Wechsel == 1) {
         // (-1) to a power is a sign flip for odd powers; the signs persist in the coefficients.
@@ -64,6 +71,7 @@ template <class Gen>
         flipIfOdd(m32, rotated ? w1 : w2);
         flipIfOdd(m33, rotated ? w2 : w3);
     }
+    return roll;
 }
 // The recovery block: the point goes back to the start and the picture is cleared.
 template <class Gen>
@@ -117,6 +125,7 @@ struct LoopState {
         fak_R = gen.fak_R, fak_G = gen.fak_G, fak_B = gen.fak_B;
         Ring = gen.Ring;
         rng = gen.random();
+        tabledColour = nullptr;
     }
 
     // Everything a pass may write, before anyone else looks.
@@ -134,8 +143,11 @@ struct LoopState {
         gen.m20 = static_cast<float>(m20), gen.m30 = static_cast<float>(m30);
         gen.i1 = i1, gen.i2 = i2, gen.i3 = i3;
         gen.Farb_Typ = Farb_Typ;
-        gen.col_R = col_R, gen.col_G = col_G, gen.col_B = col_B;
-        gen.fak_R = fak_R, gen.fak_G = fak_G, gen.fak_B = fak_B;
+        const steps::DiceColour colour =
+            tabledColour ? *tabledColour
+                         : steps::DiceColour{{fak_R, fak_G, fak_B}, {col_R, col_G, col_B}};
+        gen.col_R = colour.col.r, gen.col_G = colour.col.g, gen.col_B = colour.col.b;
+        gen.fak_R = colour.fak.r, gen.fak_G = colour.fak.g, gen.fak_B = colour.fak.b;
         gen.Ring = Ring;
         gen.jitter = jitter;
         gen.random() = rng;
@@ -163,6 +175,8 @@ struct LoopState {
     std::int16_t i1 = 1, i2 = 2, i3 = 3;
     std::uint8_t Farb_Typ = 0;
     std::uint8_t col_R = 0, col_G = 0, col_B = 0, fak_R = 0, fak_G = 0, fak_B = 0;
+    // Once the colours come from the table, the last pass's entry stands for col_ and fak_.
+    const steps::DiceColour* tabledColour = nullptr;
     std::int32_t Ring = 0;
     double jitter = 0;
     Random rng;
@@ -255,6 +269,14 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
     const bool delayWrites = canvas.delaysWrites() && observer == nullptr;
     const bool watching = m_observerWatches;
     DelayedPixels delayed;
+    // Dice colours come from a table once the loop knows the faces, after its first roll. A
+    // watching observer may change the dice or the mode after any pass: then every pass works
+    // its colour out.
+    const int mode = s.Farb_Typ > 9 ? 0 : s.Farb_Typ;  // as the first colour step leaves it
+    const bool tabled = !ringColours && s.Eigen == 0 && mode != 9 && !watching;
+    const DiceColourTable* const table = tabled ? &diceColours(mode) : nullptr;
+    std::size_t roll = 0;
+    bool rollKnown = false;
     std::uint64_t iterat = run.iterat;
     // Halt pressed in the pump ends the run after one more pass, as after any other pass.
     bool stop = halt;
@@ -286,6 +308,10 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
         if (ringColours) {
             steps::ringColour(s);
             argb = kPalette[static_cast<std::size_t>(s.Ring) & 15].argb();
+        } else if (rollKnown) {
+            const DiceColourTable::Entry& entry = table->at(roll, steps::jitteredInner(s));
+            argb = entry.argb;
+            s.tabledColour = &entry.colour;
         } else {
             steps::colourStep(s);
             argb = Rgb{s.col_R, s.col_G, s.col_B}.argb();
@@ -321,7 +347,11 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
             errorReset(s, m_host);
             reset = true;
         }
-        rollDice(s);
+        const DiceRoll rolled = rollDice(s);
+        if (tabled) {
+            roll = DiceColourTable::rollIndex(rolled);
+            rollKnown = true;
+        }
 
         if (observer) [[unlikely]] {
             // The observer sees the generator as it stands after this pass and may change its
@@ -372,6 +402,13 @@ struct StretchTable {
         return kStretches[static_cast<std::size_t>(form)][static_cast<std::size_t>(fktn - 1)];
     }
 };
+
+const DiceColourTable& Generator::diceColours(int mode) {
+    if (!m_diceColours || !m_diceColours->isFor(mode, Wuerfel)) {
+        m_diceColours.emplace(mode, Wuerfel);
+    }
+    return *m_diceColours;
+}
 
 void Generator::runPasses(std::uint64_t passLimit) {
     ++m_runDepth;

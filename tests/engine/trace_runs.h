@@ -15,6 +15,7 @@ struct TraceSettings {
     int Fktn = 1;
     int Matrix_Nr = 1;
     bool switches = false;  // Farbe, Eigen, Wechsel and Zykl all on
+    int Farb_Typ = -1;      // the window's colour mode unless 0 or more
     std::uint64_t seed = 1;
     std::vector<std::pair<Field, const char*>> texts;  // on top of the window's texts
     int width = 600, height = 533;
@@ -64,6 +65,9 @@ public:
         gen.Matrix_Nr = static_cast<std::int16_t>(s.Matrix_Nr);
         const std::uint8_t on = s.switches ? 1 : 0;
         gen.Farbe = gen.Eigen = gen.Wechsel = gen.Zykl = on;
+        if (s.Farb_Typ >= 0) {
+            gen.Farb_Typ = static_cast<std::uint8_t>(s.Farb_Typ);
+        }
         for (const auto& [field, text] : s.texts) {
             host.setFieldText(field, text);
         }

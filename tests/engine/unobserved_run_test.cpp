@@ -2,6 +2,7 @@
 // Runs without a pass observer end exactly like observed ones: same state, picture and counter.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -73,6 +74,13 @@ std::vector<UnobservedCase> unobservedCases() {
             }
         }
     }
+    // Without an observer dice colours come from a table of every roll: each colour mode, and
+    // a mode beyond the menu, which the colour step takes as mode 0.
+    for (const int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 200}) {
+        TraceSettings settings = testing_support::tableSettings(7, 2, false);
+        settings.Farb_Typ = mode;
+        cases.push_back({"ColourMode" + std::to_string(mode), settings, 3000, 1000});
+    }
     // Beyond 2^20 pixels the writes are delayed: with recoveries (each clears the picture) ...
     TraceSettings recovery = testing_support::recoverySettings();
     recovery.width = 1100;
@@ -131,6 +139,54 @@ TEST(UnobservedHalt, InANestedRunEndsBothRuns) {
     EXPECT_EQ(run.host.lastProgress().passes, 101u);
     EXPECT_EQ(pumps, 6);
     EXPECT_EQ(run.gen.runDepth(), 0);
+}
+
+// Commands in the pump may change the colour mode, the dice table or Eigen in the middle of a
+// run, and a second Start runs on the same generator: the colours must follow each change
+// exactly as in a run whose observer makes every pass work its colour out.
+TEST(UnobservedColours, FollowChangesOfModeAndDice) {
+    const auto runWithChanges = [](PassObserver* observer) {
+        auto run = std::make_unique<TraceRun>(testing_support::tableSettings(2, 2, false));
+        run->host.setPumpInterval(500);
+        run->host.onPump([&gen = run->gen](const RunProgress& progress) {
+            switch (progress.passes) {
+                case 1000:
+                    gen.Farb_Typ = 4;
+                    break;
+                case 2000:
+                    gen.Wuerfel[3][2] = 9;  // a face of die 2 changes
+                    break;
+                case 3000:
+                    gen.Eigen = 1;
+                    break;
+                case 3500:
+                    gen.Eigen = 0;
+                    gen.Farb_Typ = 8;
+                    break;
+                default:
+                    break;
+            }
+        });
+        if (observer) {
+            run->run(5000, *observer);
+        } else {
+            run->run(5000);
+        }
+        run->gen.Farb_Typ = 7;  // and a second Start in another mode
+        if (observer) {
+            run->run(2000, *observer);
+        } else {
+            run->run(2000);
+        }
+        return run;
+    };
+    HashingObserver hasher;
+    const auto observed = runWithChanges(&hasher);
+    const auto unobserved = runWithChanges(nullptr);
+    EXPECT_TRUE(static_cast<const GeneratorState&>(observed->gen) ==
+                static_cast<const GeneratorState&>(unobserved->gen));
+    EXPECT_TRUE(observed->host.pixels() == unobserved->host.pixels());
+    EXPECT_GT(unobserved->host.paintedPixels(), 0u);
 }
 
 // Zyklisch goes on where the last stretch of passes left it, also when every pass pumps.
