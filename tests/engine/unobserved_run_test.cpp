@@ -76,7 +76,7 @@ std::vector<UnobservedCase> unobservedCases() {
     }
     // Without an observer dice colours come from a table of every roll: each colour mode, and
     // a mode beyond the menu, which the colour step takes as mode 0.
-    for (const int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 200}) {
+    for (const int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 200}) {
         TraceSettings settings = testing_support::tableSettings(7, 2, false);
         settings.Farb_Typ = mode;
         cases.push_back({"ColourMode" + std::to_string(mode), settings, 3000, 1000});
@@ -187,6 +187,36 @@ TEST(UnobservedColours, FollowChangesOfModeAndDice) {
                 static_cast<const GeneratorState&>(unobserved->gen));
     EXPECT_TRUE(observed->host.pixels() == unobserved->host.pixels());
     EXPECT_GT(unobserved->host.paintedPixels(), 0u);
+}
+
+// A watching observer may change the colour mode after any pass, and the next pass colours by
+// the new mode: mode 9 draws its three colour values, so after that pass the random numbers
+// stand three draws further on than in the same run without the change.
+TEST(WatchedColours, FollowAModeChangeAtOnce) {
+    struct SwitchToMode9 : PassObserver {
+        Generator* gen = nullptr;
+        bool change = false;
+        std::uint64_t stateAfter101 = 0;
+        void passDone(const PassRecord& record) override {
+            if (record.pass == 100 && change) {
+                gen->Farb_Typ = 9;
+            }
+            if (record.pass == 101) {
+                stateAfter101 = gen->random().state();
+            }
+        }
+    };
+    const auto stateAfter101 = [](bool change) {
+        TraceRun run(testing_support::tableSettings(7, 2, false));
+        SwitchToMode9 observer;
+        observer.gen = &run.gen;
+        observer.change = change;
+        run.run(200, observer);
+        return observer.stateAfter101;
+    };
+    Random threeDraws = Random::seeded(stateAfter101(false));
+    threeDraws.skip(3);
+    EXPECT_EQ(stateAfter101(true), threeDraws.state());
 }
 
 // Zyklisch goes on where the last stretch of passes left it, also when every pass pumps.
