@@ -41,7 +41,7 @@ template <class Gen>
         w[1] = w[2] = w[3] = 1;
         zz = 1;
     } else {
-        roll = {random.below(6) + 1, random.below(6) + 1, random.below(6) + 1};
+        roll = {random.below(6) + 1, random.below(6) + 1, random.below(6) + 1};  // in order
         w[1] = Wuerfel[roll.face1][1];
         w[2] = Wuerfel[roll.face2][2];
         w[3] = Wuerfel[roll.face3][3];
