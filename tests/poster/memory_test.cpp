@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "poster/memory_text.h"
+#include "poster/poster_memory.h"
 #include "poster/poster_render.h"
 
 namespace fraktale::poster {
@@ -118,6 +119,25 @@ TEST(PosterMemory, RefusedBeforeAnythingIsAllocated) {
               "Speicher, verfügbar sind 1,0 GiB (ulimit -v)");
     EXPECT_TRUE(result.image.argb.empty());
     EXPECT_EQ(result.passes, 0u);
+}
+
+// The refusal names supersampling from 2 on and density when they are asked for.
+TEST(PosterMemory, RefusalNamesWhatTheJobAsksFor) {
+    struct Case {
+        PosterOptions options;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{.supersampling = 1}, "800x600 Pixel"},
+        {{.supersampling = 2}, "800x600 Pixel, Überabtastung 2"},
+        {{.supersampling = 1, .density = true}, "800x600 Pixel, Dichte"},
+    };
+    for (const Case& c : cases) {
+        const PosterJob job{.width = 800, .height = 600, .options = c.options};
+        EXPECT_EQ(memoryRefusal(job, 2 * kMiB, MemoryLimit{kMiB, "MemAvailable"}),
+                  std::string("Das Bild (") + c.what +
+                      ") braucht etwa 2,0 MiB Speicher, verfügbar sind 1,0 MiB (MemAvailable)");
+    }
 }
 
 TEST(PosterMemory, AdmittedJustAtTheLimit) {
