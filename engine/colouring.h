@@ -121,6 +121,11 @@ template <class Gen>
     return std::sqrt(std::fabs(x * x + y * y)) + gen.jitter / 2 < (x_scala + y_scala) / 16;
 }
 
+// The colour mode a pass colours by: values beyond the menu's count as mode 0.
+constexpr std::uint8_t colourMode(std::uint8_t Farb_Typ) {
+    return Farb_Typ > 9 ? 0 : Farb_Typ;
+}
+
 template <class Gen>
 [[gnu::always_inline]] inline void colourStep(Gen& gen) {
     auto& Farb_Typ = gen.Farb_Typ;
@@ -130,9 +135,7 @@ template <class Gen>
     const auto& Wuerfel = gen.Wuerfel;
     Random& random = gen.random();
 
-    if (Farb_Typ > 9) {
-        Farb_Typ = 0;
-    }
+    Farb_Typ = colourMode(Farb_Typ);
     const bool inner = jitteredInner(gen);
 
     if (gen.Eigen == 1) {

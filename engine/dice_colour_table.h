@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "colouring.h"
+#include "generator_state.h"
 
 namespace fraktale {
 
@@ -17,14 +18,15 @@ struct DiceRoll {
 
 // In dice colours of modes 0 to 8 a point's colour follows from the mode, whether it lies in
 // the inner circle, and the three dice. While the mode stays and the dice come from the table,
-// that is 2 x 6 x 6 x 6 cases: the run loop works them all out before a stretch of passes,
-// through the colour step's own routines, and each pass looks its colour up.
+// that is 2 x 6 x 6 x 6 cases. They are worked out through the colour step's own routines
+// whenever the mode or the dice table has changed, and each pass of the run loop looks its
+// colour up.
 class DiceColourTable {
 public:
-    using Dice = std::array<std::array<std::uint8_t, 4>, 7>;  // rows 1..6, dice 1..3
+    using Dice = decltype(GeneratorState::Wuerfel);
 
     struct Entry {
-        std::uint32_t argb;
+        std::uint32_t argb;        // the colour as the pixel takes it
         steps::DiceColour colour;  // the factors and the colour after the tie test
     };
 

@@ -272,7 +272,7 @@ bool Generator::runStretch(RunContext& run, std::uint64_t end) {
     // Dice colours come from a table once the loop knows the faces, after its first roll. A
     // watching observer may change the dice or the mode after any pass: then every pass works
     // its colour out.
-    const int mode = s.Farb_Typ > 9 ? 0 : s.Farb_Typ;  // as the first colour step leaves it
+    const int mode = steps::colourMode(s.Farb_Typ);  // as the first colour step leaves it
     const bool tabled = !ringColours && s.Eigen == 0 && mode != 9 && !watching;
     const DiceColourTable* const table = tabled ? &diceColours(mode) : nullptr;
     std::size_t roll = 0;
